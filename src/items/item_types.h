@@ -1,0 +1,41 @@
+#pragma once
+// The item vocabulary: the types of item kinds, their subtypes and the craft
+// classes of materials, as the item data file and the game number them.
+#include <cstdint>
+
+enum ItemType : int32_t {
+    kItemArmour = 0,
+    kItemWeapon = 1,
+    kItemPotion = 2,
+    kItemAccessory = 3,
+    kItemAmmunition = 4,
+    kItemFood = 5,
+    kItemValuable = 6,
+    kItemCloth = 7,
+    kItemWand = 8,
+    kItemMaterial = 9,
+};
+constexpr int32_t kItemTypeCount = 10;
+
+// Weapons 0..2; armour 3..8 (cloth 4..8 with the same numbers); accessories 9..10.
+enum ItemSubtype : int32_t {
+    kSubtypeOneHanded = 0,
+    kSubtypeTwoHanded = 1,
+    kSubtypeRanged = 2,  // a bow
+    kSubtypeShield = 3,
+    kSubtypeHelmet = 4,     // cloth: cap
+    kSubtypeGauntlets = 5,  // cloth: gloves
+    kSubtypeLeggings = 6,   // cloth: trousers
+    kSubtypeBoots = 7,      // cloth: socks
+    kSubtypeChest = 8,      // cloth: shirt
+    kSubtypeRing = 9,
+    kSubtypeAmulet = 10,
+};
+
+// What the deep smith can make of a material (its second value).
+enum CraftClass : int32_t {
+    kCraftArmour = 1,
+    kCraftRanged = 2,
+    kCraftMelee = 3,
+    kCraftArmourOrMelee = 4,
+};
