@@ -1,7 +1,8 @@
 #pragma once
-// The summary of many games' lines: per training, the character level at the
-// floors that mark the demons, how many passed the first demon and reached
-// floor 13, the median deepest floor, and what ended the games.
+// The summary of many games' lines: per training, the character level and the
+// armour worn on arrival at the floors that mark the demons, how many passed the
+// first demon, reached floor 13 and slew its demon, the median deepest floor, and
+// what ended the games.
 #include <istream>
 #include <ostream>
 
