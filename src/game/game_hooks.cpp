@@ -35,6 +35,12 @@ void EndOnTermination(int signalNumber) {
     QuitGame();
 }
 
+// A character at 0 hit points or below whose death check has not yet run
+// (a "-More-" on the killing blow, a rescue's own waits): a "-name" game that
+// ended here would lose the character unrecorded, so the signal waits until
+// the rescue has been applied (then the game is saved) or the death recorded.
+bool AtTheEdgeOfDeath() { return gameInPlay && IsNameMode() && player.hp <= 0; }
+
 // Back from the message history to the game screen, while there is a character to show.
 void RedrawAfterHistory() {
     if (player.hp > 0 && RestoreMapView()) RedrawWholeScreen();
@@ -54,6 +60,7 @@ void InstallToolkitHooks() {
     toolkitHooks.flushWaitsForSpace = CharacterCannotAct;
     toolkitHooks.historyClosed = RedrawAfterHistory;
     toolkitHooks.terminate = EndOnTermination;
+    toolkitHooks.holdTermination = AtTheEdgeOfDeath;
     toolkitHooks.releaseGame = FreeMonsters;
 }
 

@@ -43,7 +43,8 @@
 //   toolkit/drawing.cpp: waitPercent, the wait seam. The program's reset puts
 //   them back (ResetDrawingState).
 // - toolkit/terminal.cpp: keyWaitHook and keyWaitHookSliceMs, a test seam; the
-//   program's reset removes it.
+//   program's reset removes it; toolkit/terminal.cpp: heldReads, the key reads
+//   answered while a termination waited, which starts over as soon as none waits.
 // - toolkit/platform.cpp: fileStepsBeforeFault, the file fault seam; the
 //   program's reset turns it off.
 // - monsters/monster_list.cpp: knownTail and headOfKnownTail, where the list

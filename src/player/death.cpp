@@ -156,17 +156,23 @@ void ShowFinalScreens() {
 }
 
 [[noreturn]] void Die(const std::string& endText) {
+    // The death's words are shown, and the redraw moves the message lines into
+    // the history, so that the post-mortem tells how the character died.
+    PrintWords("You die... Press space. ");
+    UpdatePlayerView();
+    RedrawScreen();
     // From here on nothing is saved, whatever signal comes.
     gameInPlay = 0;
-    RemoveNamedCharacterSave();
     // The records come before the first wait for a key, so that a terminal
-    // closed at any of the screens below loses none of them. What the
+    // closed at any of the screens below loses none of them, and before the
+    // save goes, so that a character is never lost unrecorded. What the
     // character carried is identified for the report as for the final screens.
     const ScoreOutcome score = highScores.RecordAndSaveHighScore(endText);
     for (ItemData& item : player.inventory) item.identified = 1;
     WritePostMortem(endText, false);
+    RemoveNamedCharacterSave();
 
-    ShowAndWaitForSpace("You die... Press space. ");
+    WaitForSpaceKey();
     if (!score.saved) HighScoreTable::ReportScoresNotSaved();
     if (score.entered) {
         ClearScreen();

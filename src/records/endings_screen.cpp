@@ -54,6 +54,9 @@ constexpr StoryLine kSecondBestEnding[] = {
 };
 
 constexpr size_t kScreenWidth = 80;
+// The rows a story may take: below the title's row, above the row that says how to leave.
+constexpr int32_t kFirstStoryRow = 1;
+constexpr int32_t kLastStoryRow = 23;
 
 // Cuts the text at the last blank that leaves at most a screen's width before
 // it: the words after it are handed on. A text without such a blank stays whole.
@@ -66,24 +69,70 @@ std::string HandOnWordsPastTheEdge(std::string& text) {
     return rest;
 }
 
+// The rows of one paragraph: each line of the story takes the words the line
+// before handed on, and the last line's words go on rows of their own.
+struct Paragraph {
+    int32_t firstRow;  // where the story puts it
+    std::vector<std::string> rows;
+};
+
 template <size_t N>
-std::vector<EndingLine> LayOut(const StoryLine (&story)[N]) {
-    std::vector<EndingLine> shown;
+std::vector<Paragraph> Paragraphs(const StoryLine (&story)[N]) {
+    std::vector<Paragraph> paragraphs;
     std::string carried;
     for (size_t i = 0; i < N; ++i) {
+        if (i == 0 || story[i].row != story[i - 1].row + 1) paragraphs.push_back({story[i].row, {}});
         std::string text = carried.empty() ? std::string(story[i].text) : carried + " " + story[i].text;
         carried = HandOnWordsPastTheEdge(text);
-        // A paragraph starts on its own row, or below the one above it should that have grown into it.
-        const int32_t row = shown.empty() ? story[i].row : std::max(story[i].row, shown.back().row + 1);
-        shown.push_back({row, text});
+        paragraphs.back().rows.push_back(text);
         const bool paragraphEnds = i + 1 == N || story[i + 1].row != story[i].row + 1;
         while (paragraphEnds && !carried.empty()) {
             text = carried;
             carried = HandOnWordsPastTheEdge(text);
-            shown.push_back({shown.back().row + 1, text});
+            paragraphs.back().rows.push_back(text);
         }
     }
+    return paragraphs;
+}
+
+// The first row of each paragraph: where the story puts it, or below the one
+// above it with a blank row between them should that one have grown.
+std::vector<int32_t> FirstRows(const std::vector<Paragraph>& paragraphs, size_t gapsDropped) {
+    std::vector<int32_t> rows;
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        if (i == 0) {
+            rows.push_back(paragraphs[i].firstRow);
+            continue;
+        }
+        const int32_t gap = i <= gapsDropped ? 0 : 1;
+        const int32_t below = rows.back() + static_cast<int32_t>(paragraphs[i - 1].rows.size()) + gap;
+        rows.push_back(std::max(paragraphs[i].firstRow, below));
+    }
+    return rows;
+}
+
+// A story that grew past the last row moves up, as far as the row under the
+// title; should it still not fit, the blank rows between its first paragraphs go.
+std::vector<EndingLine> Place(const std::vector<Paragraph>& paragraphs) {
+    std::vector<int32_t> rows;
+    int32_t overflow = 0;
+    for (size_t gapsDropped = 0; gapsDropped < paragraphs.size(); ++gapsDropped) {
+        rows = FirstRows(paragraphs, gapsDropped);
+        const int32_t lastRow = rows.back() + static_cast<int32_t>(paragraphs.back().rows.size()) - 1;
+        overflow = std::max(0, lastRow - kLastStoryRow);
+        if (overflow <= rows.front() - kFirstStoryRow) break;
+    }
+    std::vector<EndingLine> shown;
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        int32_t row = std::max(kFirstStoryRow, rows[i] - overflow);
+        for (const std::string& text : paragraphs[i].rows) shown.push_back({row++, text});
+    }
     return shown;
+}
+
+template <size_t N>
+std::vector<EndingLine> LayOut(const StoryLine (&story)[N]) {
+    return Place(Paragraphs(story));
 }
 
 }  // namespace
@@ -92,8 +141,8 @@ std::vector<EndingLine> EndingLines(bool best) { return best ? LayOut(kBestEndin
 
 void DrawEndingScreen(bool best) {
     ClearScreen();
-    DrawText("The End", 35, 0, kCyan);
+    DrawText("The End", 35, kFirstStoryRow - 1, kCyan);
     for (const EndingLine& line : EndingLines(best)) DrawText(line.text, 0, line.row, kLightCyan);
-    DrawText("To exit, wait 10 seconds and press '5'.", 19, 24, kCyan);
+    DrawText("To exit, wait 10 seconds and press '5'.", 19, kLastStoryRow + 1, kCyan);
     RefreshScreen();
 }

@@ -41,7 +41,7 @@ void WritePostMortem(const std::string& endText, bool victory) {
     // The report clears what passes with the game from the player's fields;
     // the final screens that may follow show the character as it ended.
     const Player kept = player;
-    const std::string text = PostMortemText(endText, victory);
+    const std::string text = WithoutTrailingBlanks(PostMortemText(endText, victory));
     player = kept;
     std::string name;
     int32_t firstPlay = -1;

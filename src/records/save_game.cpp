@@ -82,7 +82,9 @@ void OnTerminate(int) {
     // Whatever waits for a key on the way (a save that fails says so) ends
     // the program at once instead of coming back here.
     gameInPlay = 0;
+    // A character at 0 hit points or below has neither been rescued nor had
+    // its death recorded (the signal waits for both, unless the game was stuck
+    // at a prompt): its last save stays rather than lose it unrecorded.
     if (player.hp > 0) SaveGame();
-    else PlatformRemoveFile(SaveFileName(PlayerName()));
     QuitGame();
 }

@@ -19,6 +19,9 @@ constexpr int kMoreWidth = 6;
 // One piece, so that a page break never parts its words.
 constexpr const char* kPressSpace = "Press space. ";
 
+// "Press space." or "(Press space)": a piece that asks for the space bar.
+bool IsSpacePrompt(const std::string& word) { return word.find("Press space") != std::string::npos; }
+
 // Calls piece for each word of the text, each word with the blanks after it;
 // blanks before the first word make a piece of their own, so spacing is kept.
 template <typename Piece>
@@ -76,6 +79,20 @@ void MessageLog::PrintMessage(const std::string& word) {
         });
         return;
     }
+    if (!heldWords.empty() || (promptOnPage && !FitsOnPage(word))) {
+        heldWords.push_back(word);
+        return;
+    }
+    PlaceWord(word);
+    if (IsSpacePrompt(word)) promptOnPage = true;
+}
+
+bool MessageLog::FitsOnPage(const std::string& word) const {
+    return VisibleLength(line[0] + word) < kLineWidth || VisibleLength(line[1] + word) < kLineWidth ||
+           VisibleLength(line[2] + word) < kLastLineWidth;
+}
+
+void MessageLog::PlaceWord(const std::string& word) {
     if (VisibleLength(line[0] + word) < kLineWidth) {
         // Every page of messages starts in bright cyan.
         if (!used[0]) line[0] += "@C";
@@ -110,7 +127,8 @@ void MessageLog::PrintMessage(const std::string& word) {
 void MessageLog::FlushMessages(bool noPrompt) {
     bool waitForSpace = false;
     if (used[0] && !noPrompt && toolkitHooks.flushWaitsForSpace != nullptr && toolkitHooks.flushWaitsForSpace()) {
-        PrintMessage(kPressSpace);
+        // The prompt belongs to this page, whatever words wait for the next.
+        PlaceWord(kPressSpace);
         waitForSpace = true;
     }
     for (std::string& text : line) PadToWidth(text);
@@ -134,10 +152,19 @@ void MessageLog::FlushMessages(bool noPrompt) {
         line[k].clear();
         used[k] = false;
     }
+    promptOnPage = false;
     if (waitForSpace) {
         while (ReadKey() != kKeySpace) {
         }
     }
+    PrintHeldWords();
+}
+
+// The words held back by a prompt start the next page, in their order.
+void MessageLog::PrintHeldWords() {
+    std::vector<std::string> held;
+    held.swap(heldWords);
+    for (const std::string& word : held) PrintMessage(word);
 }
 
 void MessageLog::FlushWithMore() {

@@ -2,6 +2,7 @@
 // The three message lines under the map and the 200-line message history.
 // Text arrives one word at a time through PrintMessage.
 #include <string>
+#include <vector>
 
 constexpr int kHistoryLines = 200;
 
@@ -25,8 +26,19 @@ public:
 
     std::string line[3];
     bool used[3] = {false, false, false};
+    // A "Press space." prompt is on the pending page: the words that no longer
+    // fit on it wait for the next page, so that the wait for the space bar
+    // comes while its prompt is on the screen.
+    bool promptOnPage = false;
+    std::vector<std::string> heldWords;
     std::string blank;
     std::string history[kHistoryLines];
+
+private:
+    // Puts the word on the first line with room for it, after a "-More-" page when none has.
+    void PlaceWord(const std::string& word);
+    bool FitsOnPage(const std::string& word) const;
+    void PrintHeldWords();
 };
 
 extern MessageLog messageLog;

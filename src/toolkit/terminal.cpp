@@ -16,6 +16,10 @@ namespace {
 constexpr int kKeyWaitSliceMs = 100;
 // Reads that fail at once, many times in a row, mean the terminal is gone.
 constexpr int kLostInputFailures = 200;
+// A game that holds a termination back for this many key reads is stuck at a
+// prompt that the space bar does not answer: the signal is acted on after all.
+constexpr int kMostHeldReads = 1000;
+int heldReads = 0;
 
 // The bytes of an escape sequence after its Escape: the introducers of a control
 // sequence ('[') and of a single shift ('O'), the range of its parameter and
@@ -41,8 +45,21 @@ void OnTerminationSignal(int signalNumber) { pendingTerminationSignal = signalNu
     PlatformEndBySignal(signalNumber);
 }
 
+// True while a pending termination waits for the game (toolkit_hooks.h):
+// the key read then answers with the space bar without waiting.
+// The count of held reads starts over whenever nothing is held.
+bool TerminationHeld() {
+    if (pendingTerminationSignal == 0 || toolkitHooks.holdTermination == nullptr || !toolkitHooks.holdTermination()) {
+        heldReads = 0;
+        return false;
+    }
+    if (heldReads >= kMostHeldReads) return false;
+    ++heldReads;
+    return true;
+}
+
 void ActOnPendingTermination() {
-    if (pendingTerminationSignal != 0) ActOnTermination(pendingTerminationSignal);
+    if (pendingTerminationSignal != 0 && !TerminationHeld()) ActOnTermination(pendingTerminationSignal);
 }
 
 // One curses read that waits at most sliceMs; ERR when no key came. A read
@@ -58,7 +75,11 @@ int ReadCodeWithin(int sliceMs, int& lostInput) {
         return code;
     }
     if (PlatformTickCount() - before < static_cast<uint32_t>(sliceMs / 2)) {
-        if (++lostInput >= kLostInputFailures) ActOnTermination(SIGHUP);
+        if (++lostInput >= kLostInputFailures) {
+            // A terminal that is gone is a hang-up, held back like a signal.
+            pendingTerminationSignal = SIGHUP;
+            ActOnPendingTermination();
+        }
     } else {
         lostInput = 0;
     }
@@ -166,6 +187,7 @@ void Beep() { beep(); }
 int ReadKey() {
     int lostInput = 0;
     for (;;) {
+        if (TerminationHeld()) return kKeySpace;
         const int code = ReadCodeWithin(keyWaitHook != nullptr ? keyWaitHookSliceMs : kKeyWaitSliceMs, lostInput);
         if (code != ERR) {
             const int key = TranslateKey(code);
@@ -187,7 +209,7 @@ bool PauseUnlessKey(uint32_t pauseLength, int key) {
     int lostInput = 0;
     for (;;) {
         const uint32_t waited = PlatformTickCount() - start;
-        if (waited >= milliseconds) return false;
+        if (waited >= milliseconds || TerminationHeld()) return false;
         // Short slices, so that a termination signal is seen soon however long the pause.
         const int slice = static_cast<int>(std::min<uint32_t>(milliseconds - waited, kKeyWaitSliceMs));
         const int code = ReadCodeWithin(slice, lostInput);
@@ -196,6 +218,7 @@ bool PauseUnlessKey(uint32_t pauseLength, int key) {
 }
 
 int PollKey() {
+    if (TerminationHeld()) return kNoKey;
     ActOnPendingTermination();
     nodelay(mainWindow, TRUE);
     int key = kNoKey;

@@ -18,3 +18,19 @@ std::string FormatText(const char* format, ...) {
     va_end(arguments);
     return text;
 }
+
+std::string WithoutTrailingBlanks(const std::string& text) {
+    std::string trimmed;
+    trimmed.reserve(text.size());
+    std::size_t blanks = 0;  // blanks seen and not yet known to be inside a line
+    for (const char c : text) {
+        if (c == ' ') {
+            ++blanks;
+            continue;
+        }
+        if (c != '\n') trimmed.append(blanks, ' ');
+        blanks = 0;
+        trimmed += c;
+    }
+    return trimmed;
+}

@@ -22,6 +22,12 @@ struct ToolkitHooks {
     // Key read: a termination signal, or a terminal that is gone, met where
     // the game may act on it. It ends the program.
     void (*terminate)(int signalNumber) = nullptr;
+    // Key read: true while a termination signal must wait, because acting on
+    // it now would lose what the game is about to decide (a character at the
+    // edge of death, its rescue or its records still to come). Meanwhile every
+    // key read answers at once with the space bar, so that the game reaches
+    // the point where it can act on the signal.
+    bool (*holdTermination)() = nullptr;
     // Program end (QuitGame): the game frees what it holds (the monster list).
     void (*releaseGame)() = nullptr;
 };

@@ -3,14 +3,18 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "monsters/monster_fight_fixture.h"
 #include "player/cause_of_death.h"
 #include "records/high_scores.h"
+#include "records/save_game.h"
 #include "shell/command_line.h"
 #include "support/working_directory.h"
+#include "toolkit/message_log.h"
 #include "toolkit/terminal.h"
 #include "world/game_status.h"
 
@@ -160,8 +164,21 @@ TEST_F(Death, AScoreFileThatCannotBeWrittenIsReported) {
     EXPECT_TRUE(std::filesystem::is_directory("scores.hmd"));
 }
 
+// The post-mortems in a folder, read whole.
+std::vector<std::string> ReportsIn(const std::string& folder) {
+    std::vector<std::string> reports;
+    if (!std::filesystem::is_directory(folder)) return reports;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().find("'s post-mortem (") == std::string::npos) continue;
+        std::ifstream file(entry.path());
+        reports.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return reports;
+}
+
 // A terminal closed at the first wait of the death ends the program there: the
-// score and the post-mortem are written by then.
+// score and the post-mortem are written by then, and the post-mortem tells the
+// blow that killed and the death's own words.
 TEST_F(Death, ATerminalClosedAtTheDeathLosesNoRecord) {
     const ScopedWorkingDirectory directory;
     std::snprintf(player.name, sizeof player.name, "%s", "Tester");
@@ -175,12 +192,59 @@ TEST_F(Death, ATerminalClosedAtTheDeathLosesNoRecord) {
         ::testing::ExitedWithCode(1), "");
     highScores.LoadHighScores();
     EXPECT_STREQ(highScores.entries[0].name, "Tester");
-    ASSERT_TRUE(std::filesystem::is_directory("Mortems"));
-    int32_t reports = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("Mortems")) {
-        reports += entry.path().filename().string().rfind("Tester's post-mortem (", 0) == 0;
+    const std::vector<std::string> reports = ReportsIn("Mortems");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("The rat hits you. You die... Press space.\n"), std::string::npos) << reports[0];
+}
+
+// A hang-up at the edge of death in "-name" mode, at the "-More-" of the
+// killing blow or at a rescue's own waits, waits for the death check: a due
+// rescue is applied and the game saved; a death is recorded, then the save goes.
+TEST_F(Death, AHangUpAtTheEdgeOfDeathNeverLosesTheCharacter) {
+    struct Case {
+        const char* name;
+        bool insured;
+    };
+    for (const Case c : {Case{"insured", true}, Case{"uninsured", false}}) {
+        SCOPED_TRACE(c.name);
+        ResetGameState();
+        PrepareConditions();
+        SeeFloor(0);
+        killer = PrepareADeadlyBlow();
+        const ScopedWorkingDirectory directory;
+        std::filesystem::create_directories("Data/Tester");
+        std::ofstream("Data/Tester/Tester.hmd") << "the last save";
+        programArgs = {"-name", "Tester"};
+        std::snprintf(player.name, sizeof player.name, "%s", "Tester");
+        player.insured = c.insured ? 1 : 0;
+        InstallToolkitHooks();
+        gameInPlay = 1;
+        // The message rows are all but full: the killing blow's words need a "-More-".
+        PrintWords(std::string(150, 'x') + " " + std::string(60, 'y') + " ");
+        SeedForAPlainBlow();
+        EXPECT_EXIT(
+            {
+                pendingTerminationSignal = SIGHUP;
+                killer->MonsterMeleeAttack();
+                ReadKey();  // where the game meets the signal, once the character lives again
+            },
+            ::testing::ExitedWithCode(1), "");
+        highScores.LoadHighScores();
+        const std::vector<std::string> reports = ReportsIn("Data/Tester");
+        if (c.insured) {
+            EXPECT_STRNE(highScores.entries[0].name, "Tester");
+            EXPECT_TRUE(reports.empty());
+            ResetGameState();
+            ASSERT_TRUE(LoadGame("Tester"));
+            EXPECT_EQ(player.hp, 20);
+            EXPECT_EQ(player.insured, 0);
+        } else {
+            EXPECT_STREQ(highScores.entries[0].name, "Tester");
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_NE(reports[0].find("hits you. You die... Press space."), std::string::npos) << reports[0];
+            EXPECT_FALSE(std::filesystem::exists("Data/Tester/Tester.hmd"));
+        }
     }
-    EXPECT_EQ(reports, 1);
 }
 
 // After the final screens the game ends; in "-name" mode the save goes first.

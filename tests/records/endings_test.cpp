@@ -82,20 +82,21 @@ TEST_F(Endings, TheEndingScreenTellsOneOfTwoStories) {
     EXPECT_EQ(Row(2), "The surface people have already noticed the change of weather before you arrive.");
     EXPECT_EQ(ColourAt(2, 0), kLightCyan);
     EXPECT_EQ(TextAt(11, 0, 72), "the party people stop telling you \"Well done, mate!\", but everyone still");
-    EXPECT_EQ(TextAt(21, 0, 66), "Congratulations, you made it! I hope you enjoyed playing the game.");
+    EXPECT_EQ(TextAt(22, 0, 66), "Congratulations, you made it! I hope you enjoyed playing the game.");
     EXPECT_EQ(TextAt(24, 19, 39), "To exit, wait 10 seconds and press '5'.");
 
     DrawEndingScreen(false);
-    EXPECT_EQ(TextAt(2, 0, 78), "The surface people have already noticed a change of weather before you arrive.");
-    EXPECT_EQ(TextAt(22, 0, 76), "I hope you enjoyed the adventure. Do message me and tell me all about it! :)");
+    EXPECT_EQ(TextAt(1, 0, 78), "The surface people have already noticed a change of weather before you arrive.");
+    EXPECT_EQ(TextAt(23, 0, 76), "I hope you enjoyed the adventure. Do message me and tell me all about it! :)");
     EXPECT_EQ(Row(14), std::string(80, ' '));
 }
 
 // Lines that the place's name made wider than the screen hand their last words
-// on to the row below instead of losing them at the edge.
+// on to the row below instead of losing them at the edge; the paragraphs keep
+// a blank row between them, the longer story moving up a row to make room.
 TEST_F(Endings, NoLineOfAnEndingIsCut) {
     for (const bool best : {true, false}) {
-        int32_t previousRow = 1;
+        int32_t previousRow = 0;
         for (const EndingLine& line : EndingLines(best)) {
             EXPECT_LE(line.text.size(), 80u) << line.text;
             EXPECT_GT(line.row, previousRow) << line.text;
@@ -111,19 +112,24 @@ TEST_F(Endings, NoLineOfAnEndingIsCut) {
     const Wrapped wrapped[] = {
         {true, 12, "remembers your noble deeds and thinks of you as the saviour and hero of the"},
         {true, 13, "time."},
-        {true, 14, "After many years, bards sing about you and you tell stories of your little trip"},
-        {false, 7, "abruptly stopped by a strong gust of cold air, coming from the Hollowmere. The"},
-        {false, 8, "wise men are set to investigate what this could mean, the demon was killed after"},
-        {false, 9, "all!"},
+        {true, 14, ""},
+        {true, 15, "After many years, bards sing about you and you tell stories of your little trip"},
+        {false, 6, "abruptly stopped by a strong gust of cold air, coming from the Hollowmere. The"},
+        {false, 7, "wise men are set to investigate what this could mean, the demon was killed after"},
+        {false, 8, "all!"},
+        {false, 9, ""},
+        {false, 10, "A month of research into ancient writings reveals the terrible truth: the demon"},
         {false, 11, "Uramesiel wasn't destroyed deep enough in the Hollowmere to properly seal him"},
         {false, 12, "away from this world. He was merely forced into a long slumber, a problem for"},
         {false, 13, "the next generation. There will be a moment of peace, but it won't last forever."},
+        {false, 14, ""},
         {false, 16, "are bearable now. You're torn by the choices you made in the dark Hollowmere:"},
         {false, 17, "you had a chance to destroy the demon, but would you have been strong enough? On"},
         {false, 18, "the other hand you saved all of your people from a certain doom, if only for a"},
         {false, 19, "time. Nobody blames you openly for the situation, but you'll never forgive"},
         {false, 20, "yourself."},
-        {false, 21, "Congratulations, the second best ending! Perhaps next time it's the best ending?"},
+        {false, 21, ""},
+        {false, 22, "Congratulations, the second best ending! Perhaps next time it's the best ending?"},
     };
     for (const Wrapped& line : wrapped) {
         DrawEndingScreen(line.best);

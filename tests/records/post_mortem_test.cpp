@@ -390,6 +390,8 @@ TEST_F(PostMortem, TheReportOfAVictory) {
 
 TEST_F(PostMortem, TheReportIsWrittenToItsFile) {
     const Player before = player;
+    PrintWords("You feel cold. ");
+    messageLog.FlushMessages(true);  // the message rows, padded to the screen's width, reach the history
     WritePostMortem("She froze.", false);
     // The final screens that follow still show her as she ended.
     EXPECT_EQ(player.fever, before.fever);
@@ -404,6 +406,9 @@ TEST_F(PostMortem, TheReportIsWrittenToItsFile) {
     ASSERT_TRUE(PlatformReadFile("Mortems/" + written[0], 1 << 16, text));
     EXPECT_EQ(text.substr(0, 38), "Hollowmere version 1.06b post-mortem\n\n");
     EXPECT_NE(text.find("\nShe froze.\n\n\n-----Map-----\n"), std::string::npos);
+    // No line of the file ends in blanks: not the padded messages, not the map's rows.
+    EXPECT_NE(text.find("\nYou feel cold.\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(" \n"), std::string::npos) << text;
 }
 
 // Two games of one name that end in the same minute keep both reports: the

@@ -212,7 +212,9 @@ TEST_F(SaveGameFile, ANamedSaveThatCannotBeLoadedSaysTheProgramEnds) {
     EXPECT_EQ(ColourAt(6, 19), kRed);
 }
 
-TEST_F(SaveGameFile, TerminationSavesTheLivingAndRemovesTheDeadsSave) {
+// The living are saved; a character at 0 hit points whose death was never
+// recorded keeps its last save as it was.
+TEST_F(SaveGameFile, TerminationSavesTheLivingAndKeepsTheLastSaveOfTheUnrecordedDead) {
     UseNameMode();
     EXPECT_EXIT(OnTerminate(15), ::testing::ExitedWithCode(1), "");
     const std::vector<uint8_t> saved = RunLengthUnpack(FileBytes("Data/Tester/Tester.hmd"));
@@ -220,8 +222,9 @@ TEST_F(SaveGameFile, TerminationSavesTheLivingAndRemovesTheDeadsSave) {
     EXPECT_EQ(saved, WriteSaveStream());
 
     player.hp = 0;
+    player.turns += 5;
     EXPECT_EXIT(OnTerminate(1), ::testing::ExitedWithCode(1), "");
-    EXPECT_FALSE(fs::exists("Data/Tester/Tester.hmd"));
+    EXPECT_EQ(RunLengthUnpack(FileBytes("Data/Tester/Tester.hmd")), saved);
 }
 
 // A signal met at a "-More-" in the middle of a turn finds monsters that have

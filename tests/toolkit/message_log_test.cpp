@@ -1,4 +1,5 @@
 #include "toolkit/message_log.h"
+#include "toolkit/terminal.h"
 
 #include <functional>
 #include <vector>
@@ -170,6 +171,24 @@ TEST_F(MessageLogScreen, PressSpaceIsNeverPartedByAPageBreak) {
         }
         EXPECT_EQ(page.substr(60, 7), " -More-") << page;
     }
+}
+
+// A prompt that asks for the space bar and the words after it overflow the
+// page: the page stops at the prompt, with no "-More-", so that the wait for
+// the space bar comes while the prompt is on the screen; the words follow on
+// the next page, in their order.
+TEST_F(MessageLogScreen, TheWaitForSpaceComesUnderItsPrompt) {
+    Print({std::string(79, 'a'), std::string(79, 'b'), std::string(38, 'c') + " "});
+    PrintWords("torn into pieces! Press space. ");
+    PrintWords("You feel less burdened. ");
+    messageLog.FlushMessages(false);  // no key is read here
+    EXPECT_EQ(TextAt(21, 39, 30), "torn into pieces! Press space.");
+    EXPECT_EQ(Dump().find("-More-"), std::string::npos) << Dump();
+    Type(" ");
+    WaitForSpaceKey();
+    messageLog.FlushMessages(false);
+    EXPECT_EQ(TextAt(19, 0, 24), "You feel less burdened. ");
+    EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[0]).substr(0, 23), "You feel less burdened.");
 }
 
 }  // namespace

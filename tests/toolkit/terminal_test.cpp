@@ -2,8 +2,12 @@
 
 #include <curses.h>
 
+#include <csignal>
+#include <cstdlib>
+
 #include "support/screen_test.h"
 #include "toolkit/drawing.h"
+#include "toolkit/toolkit_hooks.h"
 
 namespace {
 
@@ -80,6 +84,25 @@ TEST_F(Terminal, AResizeSeenByTheKeyReadDrawsEverythingAgain) {
     Type("b");
     EXPECT_EQ(ReadKey(), 'b');
     EXPECT_EQ(TextAt(23, 70, 6), std::string(6, ' '));
+}
+
+// A termination that the game holds back answers every key read at once with
+// the space bar; a game stuck at a prompt that the space bar never answers
+// meets the signal after all.
+TEST_F(Terminal, AHeldTerminationAnswersWithTheSpaceBarUntilTheGameIsStuck) {
+    toolkitHooks.holdTermination = [] { return true; };
+    toolkitHooks.terminate = [](int signalNumber) { std::exit(100 + signalNumber); };
+    pendingTerminationSignal = SIGHUP;
+    EXPECT_EQ(ReadKey(), kKeySpace);
+    WaitForSpaceKey();
+    EXPECT_EQ(PollKey(), kNoKey);
+    EXPECT_EXIT(
+        {
+            for (;;) ReadKey();
+        },
+        ::testing::ExitedWithCode(100 + SIGHUP), "");
+    toolkitHooks.holdTermination = [] { return false; };
+    EXPECT_EXIT(ReadKey(), ::testing::ExitedWithCode(100 + SIGHUP), "");
 }
 
 }  // namespace
