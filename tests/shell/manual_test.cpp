@@ -1,5 +1,7 @@
 // The player's manual (data/Manual.txt, copied beside the program) against the
-// game: every word the status panel can show must be explained in it.
+// game: every word the status panel can show must be explained in it, and
+// every command of the shipped key file must have its key in the manual's
+// table of keys.
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/key_bindings.h"
 #include "shell/status_panel.h"
 #include "support/screen_test.h"
 #include "world/item_kind.h"
@@ -17,6 +20,7 @@ namespace {
 
 const std::string kManualSource = std::string(HOLLOWMERE_SOURCE_DIR) + "/data/Manual.txt";
 const std::string kManualBesideProgram = std::string(HOLLOWMERE_PLAY_DIR) + "/Manual.txt";
+const std::string kShippedKeys = std::string(HOLLOWMERE_SOURCE_DIR) + "/data/Keybindings.txt";
 
 std::string ReadWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -56,12 +60,57 @@ std::set<std::string> ExplainedPanelWords(const std::vector<std::string>& lines)
     return words;
 }
 
+// The keys the manual's table of shipped keys names. The table starts after
+// the line that ends in "The shipped keys:" and the empty line under it, and
+// ends at the next empty line. An entry starts with two blanks and its keys,
+// one character each, parted by single blanks ("5 or ." names two); two
+// blanks part the keys from the words.
+std::set<char> KeysInTheKeyTable(const std::vector<std::string>& lines) {
+    std::set<char> keys;
+    auto line = std::find_if(lines.begin(), lines.end(), [](const std::string& text) {
+        const std::string intro = "The shipped keys:";
+        return text.size() >= intro.size() && text.compare(text.size() - intro.size(), intro.size(), intro) == 0;
+    });
+    if (line == lines.end() || ++line == lines.end()) return keys;
+    for (++line; line != lines.end() && !line->empty(); ++line) {
+        if (line->compare(0, 2, "  ") != 0 || line->size() < 3 || (*line)[2] == ' ') continue;
+        std::istringstream column(line->substr(2, line->find("  ", 2) - 2));
+        for (std::string token; column >> token;) {
+            if (token.size() == 1) keys.insert(token[0]);
+        }
+    }
+    return keys;
+}
+
+// The shipped key file's own words for the command bound to the key.
+std::string CommandWords(const std::vector<std::string>& keyFile, char key) {
+    for (const std::string& line : keyFile) {
+        if (!line.empty() && line[0] == key && line.find('#') != std::string::npos) return line.substr(line.find('#'));
+    }
+    return "";
+}
+
 TEST(Manual, ExplainsEveryWordTheStatusPanelCanShow) {
     const std::set<std::string> explained = ExplainedPanelWords(Lines(ReadWhole(kManualSource)));
     const std::vector<std::string> shown = StatusPanelWords();
     ASSERT_GT(shown.size(), 30u);
     for (const std::string& word : shown) {
         EXPECT_EQ(explained.count(word), 1u) << "the manual's status panel chapter does not explain \"" << word << '"';
+    }
+}
+
+TEST(Manual, NamesTheKeyOfEveryCommandOfTheShippedKeyFile) {
+    std::ifstream in(kShippedKeys);
+    const KeybindingFile shipped = ParseKeybindings(in);
+    ASSERT_EQ(shipped.outcome, KeybindingFile::kReadable) << kShippedKeys;
+    const std::vector<std::string> keyFile = Lines(ReadWhole(kShippedKeys));
+    const std::set<char> named = KeysInTheKeyTable(Lines(ReadWhole(kManualSource)));
+    for (int32_t command = 0; command < kCommandCount; ++command) {
+        if (command == kCommandNone || command == kCommandNever) continue;
+        const char key = static_cast<char>(shipped.keys[static_cast<std::size_t>(command)]);
+        ASSERT_NE(key, 0) << "command " << command << " has no key in " << kShippedKeys;
+        EXPECT_EQ(named.count(key), 1u) << "the manual's table of keys does not name '" << key << "' "
+                                        << CommandWords(keyFile, key);
     }
 }
 
