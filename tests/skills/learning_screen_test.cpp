@@ -154,6 +154,20 @@ TEST_F(LearningScreen, EveryMoveLeavesOneRowHighlightedOnTheRightPage) {
     }
 }
 
+TEST_F(LearningScreen, TheListEndsAtTheLastSkillInUse) {
+    skillTable[kSkillCount - 1].inUse = 0;
+    Type("8");  // up from the first: the last skill in use, not the record after it
+    EXPECT_TRUE(Run(false));
+    EXPECT_EQ(TextAt(3, 67, 9), "Page: 3/3");
+    EXPECT_EQ(NameAt(7), "Passive: Enhanced speed");
+    EXPECT_TRUE(Highlighted(7));
+    EXPECT_EQ(NameAt(8), "");
+    Type("82");  // and down from it wraps to the first
+    EXPECT_TRUE(Run(false));
+    EXPECT_EQ(TextAt(3, 67, 9), "Page: 1/3");
+    EXPECT_TRUE(Highlighted(4));
+}
+
 TEST_F(LearningScreen, LearningSpendsAPointAndLeavesTheTableInOrder) {
     player.stamina = player.dexterity = player.agility = 12;
     // Sort by level, then find "Dash" (level 1) and learn it with Enter.
