@@ -37,8 +37,7 @@ int32_t RunOfferList(const char* firstKeys, const char* secondKeys, OfferKeyHand
         MoveCursorToPlayer();
         return -1;
     }
-    ListCursor cursor;
-    OpenItemList(cursor, firstKeys, secondKeys);
+    ListCursor cursor = OpenItemList(firstKeys, secondKeys);
     for (;;) {
         const int key = ReadKey();
         if (MoveListCursor(cursor, key)) continue;
@@ -82,8 +81,7 @@ int32_t GiveAwayOneUnit(ListCursor& cursor, const std::string& message, int32_t 
     } else if (InventorySize() == index) {
         row -= 1;
     }
-    cursor.ShowPage(page);
-    cursor.Highlight(row);
+    cursor.Show(page, row);
     const int32_t column = (width - static_cast<int32_t>(message.size())) / 2;
     DrawPrompt(message, kNoticeRow, std::max(column, 0));
     return kListStaysOpen;

@@ -49,8 +49,7 @@ int32_t ChooseFromEquipmentList(const EquipmentListRules& rules) {
         MoveCursorToPlayer();
         return -1;
     }
-    ListCursor cursor;
-    OpenItemList(cursor, rules.helpLine, rules.secondHelpLine);
+    ListCursor cursor = OpenItemList(rules.helpLine, rules.secondHelpLine);
     for (;;) {
         const int key = ReadKey();
         if (MoveListCursor(cursor, key)) {

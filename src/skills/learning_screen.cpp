@@ -8,6 +8,7 @@
 #include "player/map_view.h"
 #include "skills/skill_def.h"
 #include "toolkit/drawing.h"
+#include "toolkit/list_cursor.h"
 #include "toolkit/list_frame.h"
 #include "toolkit/message_log.h"
 #include "toolkit/terminal.h"
@@ -18,10 +19,7 @@
 
 namespace {
 
-constexpr int32_t kRowsPerPage = 20;
 constexpr int32_t kLastPosition = kSkillCount - 1;
-constexpr int32_t kLastPage = kLastPosition / kRowsPerPage;
-constexpr int32_t kFirstListRow = 4;
 
 bool InUse(int32_t position) {
     return position >= 0 && position < kSkillCount && skillTable[position].inUse != 0;
@@ -41,6 +39,13 @@ int32_t HighestSortKey(int32_t mode) {
         case kSortLevel: return 19;
         default: return kLastPosition;
     }
+}
+
+// Every sort puts the records in use first, so the list is those and no more.
+int32_t CountListedSkills() {
+    int32_t count = 0;
+    for (const SkillDef& skill : skillTable) count += skill.inUse != 0 ? 1 : 0;
+    return count;
 }
 
 }  // namespace
@@ -91,69 +96,28 @@ void Player::DrawLearnSkillsPage(int32_t page) {
     DrawNumber(skillPoints, 47, 3, kWhite);
     DrawText("Page:  /3", 67, 3, kCyan);
     DrawNumber(page + 1, 73, 3, kCyan);
-    for (int32_t row = 0; row < kRowsPerPage; ++row) {
-        const int32_t position = page * kRowsPerPage + row;
-        if (InUse(position)) DrawSkillLearnRow(false, kFirstListRow + row, position);
+    for (int32_t row = 0; row < kListRowsPerPage; ++row) {
+        const int32_t position = page * kListRowsPerPage + row;
+        if (InUse(position)) DrawSkillLearnRow(false, kListFirstRow + row, position);
     }
-    for (int32_t y = kFirstListRow; y <= 24; ++y) DrawChar('|', 40, y, kCyan);
+    for (int32_t y = kListFirstRow; y <= 24; ++y) DrawChar('|', 40, y, kCyan);
 }
 
 int32_t Player::LearnSkill(bool browseOnly) {
     // Nothing can be learned from the level-up page, by the dead, or on the surface after the victory.
     const bool browsing = browseOnly || hp < 1 || currentFloor == -1;
-    int32_t page = 0;
-    int32_t row = 0;
-    auto showPage = [&](int32_t newPage, int32_t newRow) {
-        page = newPage;
-        row = newRow;
-        DrawLearnSkillsPage(page);
-        DrawSkillLearnRow(true, kFirstListRow + row, page * kRowsPerPage + row);
-    };
-    auto moveHighlight = [&](int32_t newRow) {
-        DrawSkillLearnRow(false, kFirstListRow + row, page * kRowsPerPage + row);
-        row = newRow;
-        DrawSkillLearnRow(true, kFirstListRow + row, page * kRowsPerPage + row);
-    };
-    showPage(0, 0);
+    ListCursor cursor(CountListedSkills, [this](int32_t page) { DrawLearnSkillsPage(page); }, DrawSkillLearnRow);
+    cursor.Show(0, 0);
     for (;;) {
         const int key = ReadKey();
-        const int32_t position = page * kRowsPerPage + row;
+        if (MoveListCursor(cursor, key)) continue;
+        const int32_t position = cursor.Index();
         switch (key) {
-            case '2':
-            case kKeyDown:
-                if (position == kLastPosition) {
-                    showPage(0, 0);
-                } else if (row < kRowsPerPage - 1) {
-                    if (InUse(position + 1)) moveHighlight(row + 1);
-                } else if (InUse(position + 1)) {
-                    showPage(page + 1, 0);
-                }
-                break;
-            case '8':
-            case kKeyUp:
-                if (row > 0) {
-                    moveHighlight(row - 1);
-                } else if (page > 0) {
-                    showPage(page - 1, kRowsPerPage - 1);
-                } else {
-                    showPage(kLastPage, kLastPosition - kLastPage * kRowsPerPage);
-                }
-                break;
-            case '+':
-            case kKeyPageDown:
-                if (kRowsPerPage * (page + 1) <= kLastPosition && InUse(kRowsPerPage * (page + 1))) {
-                    showPage(page + 1, 0);
-                }
-                break;
-            case '-':
-            case kKeyPageUp:
-                if (page >= 1) showPage(page - 1, 0);
-                break;
             case 'D':
             case 'A':
             case 'L':
                 SortSkillList(key == 'D' ? kSortDefault : key == 'A' ? kSortAttainability : kSortLevel);
-                showPage(0, 0);
+                cursor.Show(0, 0);
                 break;
             case 'l':
             case kKeyEnter: {

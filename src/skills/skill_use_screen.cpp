@@ -7,6 +7,7 @@
 #include "skills/skill_def.h"
 #include "skills/skill_use.h"
 #include "toolkit/drawing.h"
+#include "toolkit/list_cursor.h"
 #include "toolkit/list_frame.h"
 #include "toolkit/message_log.h"
 #include "toolkit/terminal.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int32_t kRowsPerPage = 20;
-constexpr int32_t kFirstListRow = 4;
 // Rows are padded far past the screen's edge so that a highlight covers the whole line.
 constexpr std::size_t kRowTextLength = 120;
 
@@ -27,6 +26,15 @@ bool CanUseFromList(const Player& p, int32_t position) {
     if (skill.spCost == kSkillCostPassive || skill.spCost > p.sp) return false;
     if (skill.effect == p.preparedSkill || skill.effect == p.activeSkill) return false;
     return !(skill.effect == kSkillDash && p.immobility >= 1);
+}
+
+// The list's entries are the positions of the learned skills, which stay put while it is open.
+ListCursor UseSkillsCursor(Player& p, const std::vector<int32_t>& useList) {
+    const int32_t count = static_cast<int32_t>(useList.size());
+    return ListCursor([count] { return count; }, [&p, &useList](int32_t page) { p.DrawUseSkillsPage(page, useList); },
+                      [&p, &useList](bool highlighted, int32_t screenRow, int32_t entry) {
+                          p.DrawSkillRow(highlighted, screenRow, useList[static_cast<std::size_t>(entry)]);
+                      });
 }
 
 }  // namespace
@@ -55,10 +63,10 @@ void Player::DrawUseSkillsPage(int32_t page, const std::vector<int32_t>& useList
                   "z = exit       2 = down  page up = previous page  s = set the quick skill", 2);
     DrawText("SP cost   Quick selection   Name", 0, 3, kCyan);
     DrawNumber(sp, 10, 0, kLightGreen);
-    for (int32_t row = 0; row < kRowsPerPage; ++row) {
-        const std::size_t entry = static_cast<std::size_t>(page * kRowsPerPage + row);
+    for (int32_t row = 0; row < kListRowsPerPage; ++row) {
+        const std::size_t entry = static_cast<std::size_t>(page * kListRowsPerPage + row);
         if (entry >= useList.size()) break;
-        DrawSkillRow(false, kFirstListRow + row, useList[entry]);
+        DrawSkillRow(false, kListFirstRow + row, useList[entry]);
     }
 }
 
@@ -78,57 +86,13 @@ int32_t Player::UseSkill() {
         messageLog.FlushMessages(false);
         return 0;
     }
-    const int32_t count = static_cast<int32_t>(useList.size());
-    const int32_t lastEntry = count - 1;
-    int32_t page = 0;
-    int32_t row = 0;
-    auto entryOf = [&]() { return page * kRowsPerPage + row; };
-    auto showEntry = [&](int32_t entry) {
-        page = entry / kRowsPerPage;
-        row = entry % kRowsPerPage;
-        DrawUseSkillsPage(page, useList);
-        DrawSkillRow(true, kFirstListRow + row, useList[static_cast<std::size_t>(entry)]);
-    };
-    // Within one page only the two rows concerned are drawn again.
-    auto moveTo = [&](int32_t entry) {
-        if (entry / kRowsPerPage != page) {
-            showEntry(entry);
-            return;
-        }
-        DrawSkillRow(false, kFirstListRow + row, useList[static_cast<std::size_t>(entryOf())]);
-        row = entry % kRowsPerPage;
-        DrawSkillRow(true, kFirstListRow + row, useList[static_cast<std::size_t>(entry)]);
-    };
-    showEntry(0);
+    ListCursor cursor = UseSkillsCursor(*this, useList);
+    cursor.Show(0, 0);
     for (;;) {
         const int key = ReadKey();
-        const int32_t entry = entryOf();
-        const int32_t position = useList[static_cast<std::size_t>(entry)];
+        if (MoveListCursor(cursor, key)) continue;
+        const int32_t position = useList[static_cast<std::size_t>(cursor.Index())];
         switch (key) {
-            case '8':
-            case kKeyUp:
-                if (entry > 0) {
-                    moveTo(entry - 1);
-                } else if (count >= 2) {
-                    moveTo(lastEntry);
-                }
-                break;
-            case '2':
-            case kKeyDown:
-                if (entry < lastEntry) {
-                    moveTo(entry + 1);
-                } else if (count >= 2) {
-                    moveTo(0);
-                }
-                break;
-            case '+':
-            case kKeyPageDown:
-                if (kRowsPerPage * (page + 1) < count) showEntry(kRowsPerPage * (page + 1));
-                break;
-            case '-':
-            case kKeyPageUp:
-                if (page > 0) showEntry(kRowsPerPage * (page - 1));
-                break;
             case 'd':
             case kKeyEnter:
             case '\r':
@@ -140,7 +104,7 @@ int32_t Player::UseSkill() {
             case 's':
                 if (skillTable[position].spCost == kSkillCostPassive || position == quickSkill) break;
                 quickSkill = position;
-                showEntry(entry);
+                cursor.Show(cursor.Page(), cursor.Row());
                 break;
             case 'z':
             case 'Z':

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "items/gear_fixture.h"
 #include "support/hand_made_world.h"
@@ -32,6 +33,13 @@ protected:
             if ((ColourAt(row, 0) & kOnGreen) != 0) return row;
         }
         return -1;
+    }
+    std::vector<int> HighlightedRows() const {
+        std::vector<int> rows;
+        for (int row = 4; row <= 23; ++row) {
+            if (ColourAt(row, 0) != kNoColourCode && (ColourAt(row, 0) & kOnGreen) != 0) rows.push_back(row);
+        }
+        return rows;
     }
 };
 
@@ -179,6 +187,38 @@ TEST_F(EquipmentLists, TheCursorOverPagesOfTwenty) {
     Press(KEY_DOWN);
     Type("s");
     EXPECT_EQ(player.SelectGearScreen(), 0);  // up to 19, next page to 20, down wraps to 0
+}
+
+TEST_F(EquipmentLists, EveryMoveLeavesOneRowHighlightedOnTheRightPage) {
+    struct Case {
+        int items;
+        std::string keys;
+        const char* page;
+        int row;
+    };
+    const Case cases[] = {
+        {3, "8", "Page: 1/1", 6},       // up from the first wraps on the same page
+        {3, "82", "Page: 1/1", 4},      // and down from the last back again
+        {3, "228", "Page: 1/1", 5},
+        {21, "8", "Page: 2/2", 4},      // up from the first to the last, on its own page
+        {21, "82", "Page: 1/2", 4},     // down from the last back to the first page
+        {21, std::string(19, '2'), "Page: 1/2", 23},
+        {21, std::string(20, '2'), "Page: 2/2", 4},
+        {21, "+8", "Page: 1/2", 23},    // up from the top of page 2
+        {21, "22+", "Page: 2/2", 4},    // a new page starts on its first row
+        {21, "22+-", "Page: 1/2", 4},
+        {21, "22-", "Page: 1/2", 6},    // no page before the first
+        {21, "22++", "Page: 2/2", 4},   // nor after the last
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        player.inventory.clear();
+        for (int i = 0; i < c.items; ++i) Own(kSword);
+        Type(c.keys);
+        EXPECT_TRUE(RunUntilItWaitsForAKey([] { player.SelectGearScreen(); }));
+        EXPECT_NE(Row(3).find(c.page), std::string::npos) << Dump();
+        EXPECT_EQ(HighlightedRows(), std::vector<int>{c.row}) << Dump();
+    }
 }
 
 TEST_F(EquipmentLists, OneItemNeverMoves) {

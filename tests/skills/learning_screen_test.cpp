@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "player/condition_fixture.h"
 #include "skills/learning_screen.h"
@@ -122,6 +123,49 @@ TEST_F(LearningScreen, TheHighlightWrapsAroundTheList) {
     EXPECT_EQ(TextAt(3, 67, 9), "Page: 1/3");
     EXPECT_TRUE(Highlighted(4));
     EXPECT_FALSE(Highlighted(5));
+}
+
+TEST_F(LearningScreen, EveryMoveLeavesOneRowHighlightedOnTheRightPage) {
+    struct Case {
+        std::string keys;
+        const char* page;
+        int row;
+    };
+    const Case cases[] = {
+        {"22", "Page: 1/3", 6},
+        {"228", "Page: 1/3", 5},
+        {"22+", "Page: 2/3", 4},  // a new page starts on its first row
+        {"+22-", "Page: 1/3", 4},
+        {"22-", "Page: 1/3", 6},  // no page before the first
+        {std::string(40, '2'), "Page: 3/3", 4},
+        {"82", "Page: 1/3", 4},   // down from the last skill wraps to the first page
+        {"8", "Page: 3/3", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Type(c.keys);
+        EXPECT_TRUE(Run(false));
+        EXPECT_EQ(TextAt(3, 67, 9), c.page);
+        std::vector<int> highlighted;
+        for (int row = 4; row <= 23; ++row) {
+            if (!NameAt(row).empty() && Highlighted(row)) highlighted.push_back(row);
+        }
+        EXPECT_EQ(highlighted, std::vector<int>{c.row}) << Dump();
+    }
+}
+
+TEST_F(LearningScreen, TheListEndsAtTheLastSkillInUse) {
+    skillTable[kSkillCount - 1].inUse = 0;
+    Type("8");  // up from the first: the last skill in use, not the record after it
+    EXPECT_TRUE(Run(false));
+    EXPECT_EQ(TextAt(3, 67, 9), "Page: 3/3");
+    EXPECT_EQ(NameAt(7), "Passive: Enhanced speed");
+    EXPECT_TRUE(Highlighted(7));
+    EXPECT_EQ(NameAt(8), "");
+    Type("82");  // and down from it wraps to the first
+    EXPECT_TRUE(Run(false));
+    EXPECT_EQ(TextAt(3, 67, 9), "Page: 1/3");
+    EXPECT_TRUE(Highlighted(4));
 }
 
 TEST_F(LearningScreen, LearningSpendsAPointAndLeavesTheTableInOrder) {

@@ -93,6 +93,43 @@ TEST_F(UseSkillScreen, DownFromTheLastOfTwentyWrapsToTheFirst) {
     EXPECT_FALSE(Highlighted(23));
 }
 
+TEST_F(UseSkillScreen, EveryMoveLeavesOneRowHighlightedOnTheRightPage) {
+    struct Case {
+        int32_t learned;
+        std::string keys;
+        int32_t firstShown;  // the entry on the page's first row
+        int row;
+    };
+    const Case cases[] = {
+        {21, "", 0, 4},
+        {21, std::string(19, '2'), 0, 23},
+        {21, std::string(20, '2'), 20, 4},  // down from row 19 turns the page
+        {21, std::string(21, '2'), 0, 4},   // down from the last wraps to the first page
+        {21, "+8", 0, 23},                  // up from the top of page 2
+        {21, "22+", 20, 4},                 // a new page starts on its first row
+        {21, "22+-", 0, 4},
+        {21, "22-", 0, 6},                  // no page before the first
+        {21, "22s", 0, 6},                  // marking the quick skill keeps the place
+        {3, "8", 0, 6},                     // up from the first wraps on the same page
+        {3, "82", 0, 4},
+        {1, "28+-", 0, 4},                  // one skill never moves
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.learned) + " learned, keys " + c.keys);
+        for (SkillDef& skill : skillTable) skill.learned = 0;
+        LearnFirst(c.learned);
+        Type(c.keys);
+        EXPECT_TRUE(RunUntilItWaitsForAKey([] { player.UseSkill(); }));
+        const std::string first = skillTable[c.firstShown].name;
+        EXPECT_EQ(TextAt(4, kNameColumn, static_cast<int>(first.size())), first) << Dump();
+        std::vector<int> highlighted;
+        for (int row = 4; row <= 23; ++row) {
+            if (ColourAt(row, kNameColumn) != kNoColourCode && Highlighted(row)) highlighted.push_back(row);
+        }
+        EXPECT_EQ(highlighted, std::vector<int>{c.row}) << Dump();
+    }
+}
+
 TEST_F(UseSkillScreen, PageKeysTurnOnlyToPagesThatHoldSkills) {
     LearnFirst(21);
     Type("+");
