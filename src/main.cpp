@@ -1,15 +1,22 @@
 // The program's entry: the command line, start-up, then the main loop for ever.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "game/game.h"
+#include "shell/character_claim.h"
 #include "shell/command_line.h"
+#include "toolkit/platform.h"
 #include "toolkit/terminal.h"
 #include "world/game_status.h"
 
 int main(int argc, char** argv) {
+    PlatformLetFileSizeLimitFailWrites();
     StoreProgramArguments(argc, argv);
-    const std::string problem = CommandLineProblem();
+    // Held until the program ends, however it ends.
+    std::optional<PlatformFileLock> characterLock;
+    std::string problem = CommandLineProblem();
+    if (problem.empty()) problem = ClaimNamedCharacter(characterLock);
     if (!problem.empty()) {
         std::puts(problem.c_str());
         return -1;

@@ -6,7 +6,7 @@
 #include "records/high_scores.h"
 #include "records/post_mortem.h"
 #include "records/save_game.h"
-#include "shell/command_line.h"
+#include "shell/name_prompt.h"
 #include "shell/tutorial.h"
 #include "toolkit/drawing.h"
 #include "toolkit/program_end.h"
@@ -123,12 +123,7 @@ bool TitleMenu() {
                 ClearScreen();
                 DrawText("What is the name of the saved character?", 19, 5, kWhite);
                 DrawText("(The relevant save file's name without .hmd)", 17, 6, kWhite);
-                std::string name = ReadLine(32, 8, 9, kLightCyan);
-                // A name that could reach outside the working directory is asked again.
-                while (!name.empty() && !IsSafeCharacterName(name)) {
-                    DrawText(std::string(9, ' '), 32, 8, kBlack);
-                    name = ReadLine(32, 8, 9, kLightCyan);
-                }
+                const std::string name = ReadCharacterName(32, 8);
                 ClearScreen();
                 DrawText("Loading...", 30, 5, kCyan);
                 if (LoadGame(name.c_str())) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/command_line.h"
+#include "shell/name_prompt.h"
 #include "skills/skill_def.h"
 #include "toolkit/drawing.h"
 #include "toolkit/platform.h"
@@ -227,16 +228,7 @@ void AskName(const std::string& description, bool random) {
     if (random) DrawText(description, (80 - static_cast<int32_t>(description.size())) / 2, 15, kCyan);
     for (;;) {
         std::string name;
-        while (name.empty()) {
-            name = ReadLine(32, 10, 9, kLightCyan);
-            // Blanks typed after the name would stand in the hall of fame and in file names.
-            name.erase(name.find_last_not_of(' ') + 1);
-            // A name must be usable in file names; one that is not is asked again, as an empty one is.
-            if (!name.empty() && !IsSafeCharacterName(name)) {
-                DrawText(std::string(9, ' '), 32, 10, kBlack);
-                name.clear();
-            }
-        }
+        while (name.empty()) name = ReadCharacterName(32, 10);
         if (!PlatformCanRead(name + ".hmd")) {
             SetName(name);
             return;

@@ -102,6 +102,18 @@ ScoreFileState ReadScoreFile(HighScoreTable& table) {
     return damaged ? ScoreFileState::kDamaged : ScoreFileState::kSound;
 }
 
+// Puts the damaged score file aside under the first name that nothing has:
+// "scores.hmd.damaged", then "scores.hmd.damaged.2", ".3" and on, so that no
+// damaged copy ever replaces another. False when it could not be moved.
+bool KeepDamagedFileAside() {
+    for (int32_t copy = 1;; ++copy) {
+        const std::string aside =
+            copy == 1 ? std::string(kDamagedScoreFileName) : FormatText("%s.%d", kDamagedScoreFileName, copy);
+        const NewFileResult moved = PlatformRenameToNewName(kScoreFileName, aside);
+        if (moved != NewFileResult::kNameTaken) return moved == NewFileResult::kWritten;
+    }
+}
+
 }  // namespace
 
 int32_t ComputeFinalScore(int32_t demonFlags) {
@@ -134,7 +146,7 @@ ScoreOutcome HighScoreTable::RecordAndSaveHighScore(const std::string& endText) 
     ScoreOutcome outcome;
     outcome.entered = RecordHighScore(endText);
     if (state == ScoreFileState::kUnreadable) return outcome;
-    if (state == ScoreFileState::kDamaged && !PlatformRenameFile(kScoreFileName, kDamagedScoreFileName)) return outcome;
+    if (state == ScoreFileState::kDamaged && !KeepDamagedFileAside()) return outcome;
     outcome.saved = SaveHighScores();
     return outcome;
 }

@@ -45,8 +45,9 @@ public:
     // folder, is read again under its lock, the player's result is inserted
     // and the table written back before the lock goes, so that games ending
     // at once all keep their results. A damaged file is first kept aside as
-    // "scores.hmd.damaged" (the results that pass the checks stay in the
-    // table); something that cannot be read at all is never written over.
+    // "scores.hmd.damaged", or "scores.hmd.damaged.2" and on when that name is
+    // taken (the results that pass the checks stay in the table); something
+    // that cannot be read at all is never written over.
     ScoreOutcome RecordAndSaveHighScore(const std::string& endText);
     // The "Hall of Fame" screen. With "-scores" as the first argument the program
     // ends after its key; otherwise the title screen is drawn again afterwards

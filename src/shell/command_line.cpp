@@ -17,8 +17,10 @@ bool IsNameMode() { return FirstArgument() == "-name"; }
 
 std::string NamedCharacter() { return IsNameMode() && programArgs.size() > 1 ? programArgs[1] : std::string(); }
 
+std::string CharacterFolder(const std::string& name) { return std::string(kCharactersFolder) + "/" + name; }
+
 std::string CharacterFilePath(const std::string& name, const std::string& suffix) {
-    return "Data/" + name + "/" + name + suffix;
+    return CharacterFolder(name) + "/" + name + suffix;
 }
 
 bool IsSafeCharacterName(const std::string& name) {

@@ -9,6 +9,8 @@
 extern std::vector<std::string> programArgs;
 
 constexpr std::size_t kMaxCharacterNameLength = 14;
+// Where "-name" mode keeps the characters' folders.
+constexpr const char* kCharactersFolder = "Data";
 
 // Stores argv[1..] in programArgs.
 void StoreProgramArguments(int argc, char** argv);
@@ -18,7 +20,9 @@ const std::string& FirstArgument();
 bool IsNameMode();
 // The character's name in "-name" mode, else "".
 std::string NamedCharacter();
-// "Data/<name>/<name><suffix>": where "-name" mode keeps a character's files.
+// "Data/<name>": the folder where "-name" mode keeps a character's files.
+std::string CharacterFolder(const std::string& name);
+// "Data/<name>/<name><suffix>": one of those files.
 std::string CharacterFilePath(const std::string& name, const std::string& suffix);
 // A name is safe to use in file names: 1 to 14 printable ASCII characters,
 // neither '/' nor '\', not blanks only, and not "." or "..".

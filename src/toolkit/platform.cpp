@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -109,12 +111,51 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string TemporaryName(const std::string& path, pid_t writer) {
+    return path + "." + std::to_string(writer) + ".tmp";
+}
+
+// The process whose temporary file of `target` has this name: "<target>.<pid>.tmp";
+// 0 for any other name.
+pid_t WriterOfTemporary(const std::string& name, const std::string& target) {
+    const std::string prefix = target + ".";
+    const std::string suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return 0;
+    }
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 9 || digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return static_cast<pid_t>(std::stol(digits));
+}
+
+// A process that cannot be signalled for want of permission runs all the same.
+bool ProcessRuns(pid_t process) { return kill(process, 0) == 0 || errno != ESRCH; }
+
+// A program killed while it wrote the file left its temporary file behind for
+// good; the next write of the same file clears those away.
+void RemoveTemporariesOfEndedWriters(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const std::size_t slash = path.find_last_of('/');
+    const std::string target = slash == std::string::npos ? path : path.substr(slash + 1);
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr) return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = readdir(listing)) {
+        const pid_t writer = WriterOfTemporary(entry->d_name, target);
+        if (writer > 0 && !ProcessRuns(writer)) leftovers.push_back(folder + "/" + entry->d_name);
+    }
+    closedir(listing);
+    for (const std::string& leftover : leftovers) unlink(leftover.c_str());
+}
+
 }  // namespace
 
 void PlatformFailFileStep(int count) { fileStepsBeforeFault = count; }
 
 bool PlatformWriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
-    const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
+    RemoveTemporariesOfEndedWriters(path);
+    const std::string temporary = TemporaryName(path, getpid());
     const int file = InjectedFault() ? -1 : open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0) return false;
     const bool written = WriteAll(file, data, size) && Sync(file);
@@ -151,16 +192,25 @@ bool PlatformPathExists(const std::string& path) {
     return errno != ENOENT && errno != ENOTDIR;
 }
 
-bool PlatformRenameFile(const std::string& from, const std::string& to) {
-    return rename(from.c_str(), to.c_str()) == 0;
+NewFileResult PlatformRenameToNewName(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return NewFileResult::kWritten;
+    if (errno == EEXIST) return NewFileResult::kNameTaken;
+    if (errno != EINVAL && errno != ENOSYS) return NewFileResult::kFailed;
+    // A file system that cannot rename without replacing: a second name that
+    // may replace nothing, then the first name goes.
+    if (link(from.c_str(), to.c_str()) != 0) return errno == EEXIST ? NewFileResult::kNameTaken : NewFileResult::kFailed;
+    unlink(from.c_str());
+    return NewFileResult::kWritten;
 }
 
-PlatformFileLock::PlatformFileLock(const std::string& path) {
+PlatformFileLock::PlatformFileLock(const std::string& path, LockWait wait) {
     descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0) return;
+    const int operation = wait == LockWait::kWait ? LOCK_EX : LOCK_EX | LOCK_NB;
     // A signal only sets its flag: the wait goes on.
-    while (flock(descriptor, LOCK_EX) != 0) {
+    while (flock(descriptor, operation) != 0) {
         if (errno == EINTR) continue;
+        takenByAnother = errno == EWOULDBLOCK;
         close(descriptor);
         descriptor = -1;
         return;
@@ -177,6 +227,11 @@ bool PlatformRemoveFile(const std::string& path) { return std::remove(path.c_str
 int PlatformMakeDirectory(const std::string& path) {
     if (mkdir(path.c_str(), 0755) == 0) return 0;
     return errno == EEXIST ? 1 : -1;
+}
+
+bool PlatformIsDirectory(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 std::tm PlatformLocalTime() {
@@ -200,6 +255,8 @@ void PlatformSetSignalHandler(int signalNumber, void (*handler)(int)) {
     action.sa_flags = 0;  // no SA_RESTART: a waiting read returns so the flag is seen
     sigaction(signalNumber, &action, nullptr);
 }
+
+void PlatformLetFileSizeLimitFailWrites() { PlatformIgnoreSignal(SIGXFSZ); }
 
 void PlatformEndBySignal(int signalNumber) {
     std::signal(signalNumber, SIG_DFL);

@@ -32,7 +32,9 @@ bool PlatformReadFile(const std::string& path, std::size_t maxBytes, std::string
 // after it. False when a step up to the rename fails: the file stays as it
 // was and the temporary file is removed. Once renamed the new file is in
 // place, and true: a folder that cannot be flushed afterwards only leaves it
-// perhaps not yet on the disk.
+// perhaps not yet on the disk. The temporary files of this same file that
+// programs killed while writing it left behind (their process no longer
+// runs) are removed first; a running program's is never touched.
 bool PlatformWriteFileAtomically(const std::string& path, const void* data, std::size_t size);
 
 enum class NewFileResult { kWritten, kNameTaken, kFailed };
@@ -51,23 +53,29 @@ void PlatformFailFileStep(int count);
 // folder on the way that may not be searched) counts as taken too.
 bool PlatformPathExists(const std::string& path);
 
-// Renames a file, replacing whatever had the new name; true when it was renamed.
-bool PlatformRenameFile(const std::string& from, const std::string& to);
+// Renames a file to a name that nothing has yet: kNameTaken (and the file
+// keeps its name) when something has the new name already.
+NewFileResult PlatformRenameToNewName(const std::string& from, const std::string& to);
 
+enum class LockWait { kWait, kDontWait };
 // An exclusive lock on the named lock file (created when missing), held from
-// construction until the object goes. Programs that lock the same file take
-// turns; a lock that cannot be had (a folder that cannot be written) is not
-// held, and the program goes on without it.
+// construction until the object goes, or until the process ends, however it
+// ends. Programs that lock the same file take turns: with kWait the lock waits
+// for the one who holds it; with kDontWait it is not held when another holds
+// it (TakenByAnother). A lock that cannot be had otherwise (a folder that
+// cannot be written) is not held, and the program goes on without it.
 class PlatformFileLock {
 public:
-    explicit PlatformFileLock(const std::string& path);
+    explicit PlatformFileLock(const std::string& path, LockWait wait = LockWait::kWait);
     ~PlatformFileLock();
     PlatformFileLock(const PlatformFileLock&) = delete;
     PlatformFileLock& operator=(const PlatformFileLock&) = delete;
     bool Held() const { return descriptor >= 0; }
+    bool TakenByAnother() const { return takenByAnother; }
 
 private:
     int descriptor = -1;
+    bool takenByAnother = false;
 };
 
 // Removes a file; true when it was removed.
@@ -76,6 +84,9 @@ bool PlatformRemoveFile(const std::string& path);
 // Creates a folder. Returns 0 when this call created it, 1 when it already
 // existed, -1 on any other failure.
 int PlatformMakeDirectory(const std::string& path);
+
+// True when the name is a folder (or a link to one).
+bool PlatformIsDirectory(const std::string& path);
 
 // The local date and time now.
 std::tm PlatformLocalTime();
@@ -86,6 +97,9 @@ std::string PlatformEnvironment(const char* name);
 // Signals: ignore one, or route it to a handler that may only set a flag.
 void PlatformIgnoreSignal(int signalNumber);
 void PlatformSetSignalHandler(int signalNumber, void (*handler)(int));
+// A file-size limit (ulimit -f) would kill the program in the middle of a
+// write; with this, such a write fails instead, as it does on a full disk.
+void PlatformLetFileSizeLimitFailWrites();
 // Ends the process as the signal's own default action would.
 [[noreturn]] void PlatformEndBySignal(int signalNumber);
 

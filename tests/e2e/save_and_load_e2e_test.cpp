@@ -12,13 +12,6 @@
 
 namespace {
 
-void ExpectExitCode(const GameSession& game, int expected) {
-    const std::optional<int> code = game.WaitForExit();
-    ASSERT_TRUE(code.has_value()) << "the program did not end" << game.Dump();
-    EXPECT_EQ(*code, expected) << game.Dump();
-    EXPECT_EQ(game.SanitizerReports(), "");
-}
-
 // The map and the status panel: what must look the same after a load.
 std::vector<std::string> MapAndStatus(const Sight& sight) {
     std::vector<std::string> rows(sight.rows.begin(), sight.rows.begin() + 19);

@@ -8,13 +8,6 @@
 
 namespace {
 
-void ExpectExitCode(const GameSession& session, int expected) {
-    const std::optional<int> code = session.WaitForExit();
-    ASSERT_TRUE(code.has_value()) << "the program did not end" << session.Dump();
-    EXPECT_EQ(*code, expected) << session.Dump();
-    EXPECT_EQ(session.SanitizerReports(), "");
-}
-
 TEST(Startup, ShowsTheTitleScreenAndQuitsWithFive) {
     GameSession game;
     game.Start();

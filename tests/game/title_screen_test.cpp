@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "support/screen_test.h"
 #include "support/working_directory.h"
@@ -70,6 +71,17 @@ TEST_F(TitleScreen, TheLoadPromptKeepsNineCharactersAndRefusesUnsafeNames) {
         EXPECT_EQ(TextAt(5, 19, 40), "What is the name of the saved character?");
         EXPECT_EQ(TextAt(8, 32, 10), std::string(10, ' ')) << refused;  // asked again
     }
+}
+
+// Blanks typed after the name are dropped, as at the new character's name:
+// "Ann  Lee " finds "Ann  Lee.hmd" (here an empty one, so damaged, and kept).
+TEST_F(TitleScreen, TheLoadPromptDropsTrailingBlanks) {
+    const ScopedWorkingDirectory directory;
+    std::ofstream("Ann  Lee.hmd");
+    Type("2Ann  Lee \n");
+    EXPECT_TRUE(RunUntilItWaitsForAKey([] { TitleMenu(); }));
+    EXPECT_EQ(TextAt(5, 11, 45), "The save file is damaged and can't be loaded.") << Dump();
+    EXPECT_TRUE(std::filesystem::exists("Ann  Lee.hmd"));
 }
 
 TEST_F(TitleScreen, AFailedLoadLeavesNothingOfAGameBehind) {

@@ -231,6 +231,27 @@ TEST_F(HighScores, ADamagedScoreFileKeepsItsSoundResults) {
     }
 }
 
+// Every damaged score file is kept: each takes the first name that nothing
+// has, and none replaces another kept before it.
+TEST_F(HighScores, EveryDamagedScoreFileIsKeptAside) {
+    std::ofstream("scores.hmd.damaged.2") << "kept by hand";
+    const char* const damages[] = {"first", "second", "third"};
+    for (const char* damage : damages) {
+        std::ofstream("scores.hmd", std::ios::binary | std::ios::trunc) << damage;
+        EXPECT_TRUE(highScores.RecordAndSaveHighScore("z").saved) << damage;
+    }
+    const std::pair<const char*, const char*> kept[] = {{"scores.hmd.damaged", "first"},
+                                                        {"scores.hmd.damaged.2", "kept by hand"},
+                                                        {"scores.hmd.damaged.3", "second"},
+                                                        {"scores.hmd.damaged.4", "third"}};
+    for (const auto& [name, bytes] : kept) {
+        std::string aside;
+        EXPECT_TRUE(PlatformReadFile(name, 5000, aside)) << name;
+        EXPECT_EQ(aside, bytes) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists("scores.hmd.damaged.5"));
+}
+
 // Something at the score file's name that is no file is neither read nor
 // written over: the result is shown, but not kept.
 TEST_F(HighScores, AScoreFileThatCannotBeReadIsLeftAlone) {

@@ -1,5 +1,7 @@
 #include "support/game_session.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -503,4 +505,11 @@ std::string GameSession::SanitizerReports() const {
         reports += std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     return reports;
+}
+
+void ExpectExitCode(const GameSession& session, int expected) {
+    const std::optional<int> code = session.WaitForExit();
+    ASSERT_TRUE(code.has_value()) << "the program did not end" << session.Dump();
+    EXPECT_EQ(*code, expected) << session.Dump();
+    EXPECT_EQ(session.SanitizerReports(), "");
 }

@@ -139,6 +139,10 @@ private:
     mutable uint64_t markers_ = 0;
 };
 
+// Expects the program to end with the exit code within the session's time
+// limit, and no sanitizer report; on failure the message shows the screen.
+void ExpectExitCode(const GameSession& session, int expected);
+
 // Expects the text at (row, column) within the session's time limit; on failure
 // the message shows the screen.
 #define EXPECT_SHOWN(session, row, column, text) \

@@ -1,7 +1,10 @@
 #include "toolkit/platform.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -80,6 +83,69 @@ TEST(Platform, AFileIsReplacedWholeOrNotAtAll) {
     // A folder that does not exist takes nothing and leaves nothing.
     EXPECT_FALSE(PlatformWriteFileAtomically("Nowhere/x.hmd", old.data(), old.size()));
     EXPECT_FALSE(std::filesystem::exists("Nowhere"));
+}
+
+// A process id that no longer runs: a child that has ended and been waited for.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A program killed while it wrote a file leaves its temporary file; the next
+// write of that file removes it. Temporaries of programs that still run, of
+// other files, and names that only look alike stay.
+TEST(Platform, AWriteClearsTheTemporariesOfKilledWriters) {
+    ScopedWorkingDirectory folder;
+    std::filesystem::create_directory("Data");
+    const std::string dead = std::to_string(EndedProcess());
+    const std::vector<std::string> killed = {"Bob.hmd." + dead + ".tmp"};
+    const std::vector<std::string> kept = {
+        "Bob.hmd.1.tmp",                                   // a program that runs (init)
+        "Bob.hmd." + std::to_string(getppid()) + ".tmp",   // another that runs
+        "Ann.hmd." + dead + ".tmp",                        // another file's
+        "Bob.hmd.0" + dead + ".tmp",                       // not a name the writer makes
+        "Bob.hmd.x" + dead + ".tmp",
+        "Bob.hmd." + dead + ".tmp.keep",
+        "Bob.hmd.damaged",
+    };
+    for (const std::vector<std::string>* names : {&killed, &kept}) {
+        for (const std::string& name : *names) std::ofstream("Data/" + name) << "half a save";
+    }
+    ASSERT_TRUE(PlatformWriteFileAtomically("Data/Bob.hmd", "new", 3));
+    std::vector<std::string> expected = kept;
+    expected.push_back("Bob.hmd");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(NamesIn("Data"), expected);
+
+    // The same in the working directory itself, as the score file is written.
+    std::ofstream("scores.hmd." + dead + ".tmp") << "half a table";
+    ASSERT_TRUE(PlatformWriteFileAtomically("scores.hmd", "new", 3));
+    EXPECT_FALSE(std::filesystem::exists("scores.hmd." + dead + ".tmp"));
+}
+
+// Under a file-size limit a write that would pass it fails as on a full disk,
+// instead of the limit's signal killing the program halfway through a save.
+TEST(Platform, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile) {
+    ScopedWorkingDirectory folder;
+    const std::string old(1000, 'o');
+    ASSERT_TRUE(PlatformWriteFileAtomically("Bob.hmd", old.data(), old.size()));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PlatformLetFileSizeLimitFailWrites();
+        const rlimit limit{4096, 4096};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+        const std::string next(70000, 'n');
+        _exit(PlatformWriteFileAtomically("Bob.hmd", next.data(), next.size()) ? 3 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Contents("Bob.hmd"), old);
+    EXPECT_EQ(NamesIn("."), std::vector<std::string>{"Bob.hmd"});
 }
 
 // A file that may replace nothing: a taken name is left alone, and a write
