@@ -6,9 +6,9 @@
 #include "toolkit/random_mother.h"
 #include "world/item_kind.h"
 
-AccessoryAppearance accessoryAppearances[35];
-AppearanceName potionAppearances[30];
-AppearanceName wandAppearances[30];
+AccessoryAppearance accessoryAppearances[kAccessoryLookCount];
+AppearanceName potionAppearances[kPotionLookCount];
+AppearanceName wandAppearances[kWandLookCount];
 
 namespace {
 
@@ -17,7 +17,7 @@ struct Look {
     ColourCode colour;
 };
 
-const Look kPotionLooks[30] = {
+constexpr Look kPotionLooks[kPotionLookCount] = {
     {"purple potion", kMagenta},         {"yellow potion", kYellow},          {"blue potion", kBlue},
     {"red potion", kRed},                {"green potion", kGreen},            {"gray potion", kGrey},
     {"black potion", kDarkGrey},         {"pink potion", kLightMagenta},      {"orange potion", kBrown},
@@ -30,7 +30,7 @@ const Look kPotionLooks[30] = {
     {"smoky potion", kGrey},             {"dull potion", kLightBlue},         {"transparent potion", kYellow},
 };
 
-const Look kWandLooks[30] = {
+constexpr Look kWandLooks[kWandLookCount] = {
     {"purple wand", kMagenta},         {"yellow wand", kYellow},          {"blue wand", kBlue},
     {"red wand", kRed},                {"green wand", kGreen},            {"gray wand", kGrey},
     {"black wand", kDarkGrey},         {"pink wand", kLightMagenta},      {"orange wand", kBrown},
@@ -49,7 +49,7 @@ struct AccessoryLook {
     uint8_t ring;
 };
 
-const AccessoryLook kAccessoryLooks[35] = {
+constexpr AccessoryLook kAccessoryLooks[kAccessoryLookCount] = {
     {"slimy ring", kMagenta, 1},            {"golden ring", kYellow, 1},
     {"old ring", kBlue, 1},                 {"emerald ring", kGreen, 1},
     {"snake ring", kGreen, 1},              {"iron ring", kGrey, 1},
@@ -70,6 +70,13 @@ const AccessoryLook kAccessoryLooks[35] = {
     {"indigo ring", kMagenta, 1},
 };
 
+constexpr int32_t RingLooks() {
+    int32_t rings = 0;
+    for (const AccessoryLook& look : kAccessoryLooks) rings += look.ring;
+    return rings;
+}
+static_assert(RingLooks() == kRingLookCount, "the accessory looks hold as many rings as are counted");
+
 // Hands every kind of the type a free entry of the table, drawing entries at random in
 // kind order. A kind for which no entry fits (the data holds too many such kinds) keeps
 // no look and shows as the error name.
@@ -85,9 +92,10 @@ void DealLooks(Record* table, int32_t size, int32_t itemType, Fits fitsKind) {
     }
 }
 
-void DealPlainLooks(AppearanceName* table, const Look* looks, int32_t itemType) {
-    for (int32_t i = 0; i < 30; ++i) table[i] = AppearanceName{-1, looks[i].name, 0, looks[i].colour};
-    DealLooks(table, 30, itemType, [](const AppearanceName&, int32_t) { return true; });
+template <int32_t size>
+void DealPlainLooks(AppearanceName (&table)[size], const Look (&looks)[size], int32_t itemType) {
+    for (int32_t i = 0; i < size; ++i) table[i] = AppearanceName{-1, looks[i].name, 0, looks[i].colour};
+    DealLooks(table, size, itemType, [](const AppearanceName&, int32_t) { return true; });
 }
 
 template <typename Record>
@@ -118,21 +126,21 @@ void ShufflePotionNames() { DealPlainLooks(potionAppearances, kPotionLooks, kIte
 void ShuffleWandNames() { DealPlainLooks(wandAppearances, kWandLooks, kItemWand); }
 
 void ShuffleAccessoryNames() {
-    for (int32_t i = 0; i < 35; ++i) {
+    for (int32_t i = 0; i < kAccessoryLookCount; ++i) {
         const AccessoryLook& look = kAccessoryLooks[i];
         accessoryAppearances[i] = AccessoryAppearance{-1, look.name, 0, look.colour, look.ring};
     }
-    DealLooks(accessoryAppearances, 35, kItemAccessory, [](const AccessoryAppearance& entry, int32_t kind) {
+    DealLooks(accessoryAppearances, kAccessoryLookCount, kItemAccessory, [](const AccessoryAppearance& entry, int32_t kind) {
         const int32_t subtype = itemKinds[kind].subtype;
         return entry.ringFlag == 1 ? subtype == kSubtypeRing : subtype == kSubtypeAmulet;
     });
 }
 
-std::string PotionAppearanceName(int32_t kind) { return NameOf(potionAppearances, 30, kind, "Error potion"); }
-std::string WandAppearanceName(int32_t kind) { return NameOf(wandAppearances, 30, kind, "Error wand"); }
+std::string PotionAppearanceName(int32_t kind) { return NameOf(potionAppearances, kPotionLookCount, kind, "Error potion"); }
+std::string WandAppearanceName(int32_t kind) { return NameOf(wandAppearances, kWandLookCount, kind, "Error wand"); }
 std::string AccessoryAppearanceName(int32_t kind) {
-    return NameOf(accessoryAppearances, 35, kind, "Error accessory");
+    return NameOf(accessoryAppearances, kAccessoryLookCount, kind, "Error accessory");
 }
-ColourCode PotionAppearanceColor(int32_t kind) { return ColourOf(potionAppearances, 30, kind); }
-ColourCode WandAppearanceColor(int32_t kind) { return ColourOf(wandAppearances, 30, kind); }
-ColourCode AccessoryAppearanceColor(int32_t kind) { return ColourOf(accessoryAppearances, 35, kind); }
+ColourCode PotionAppearanceColor(int32_t kind) { return ColourOf(potionAppearances, kPotionLookCount, kind); }
+ColourCode WandAppearanceColor(int32_t kind) { return ColourOf(wandAppearances, kWandLookCount, kind); }
+ColourCode AccessoryAppearanceColor(int32_t kind) { return ColourOf(accessoryAppearances, kAccessoryLookCount, kind); }

@@ -33,9 +33,16 @@ public:
     void ReadAccessoryAppearance(FieldReader& reader);
 };
 
-extern AccessoryAppearance accessoryAppearances[35];
-extern AppearanceName potionAppearances[30];
-extern AppearanceName wandAppearances[30];
+// The looks there are of each: so many kinds of each can be told apart unidentified.
+constexpr int32_t kPotionLookCount = 30;
+constexpr int32_t kWandLookCount = 30;
+constexpr int32_t kRingLookCount = 23;
+constexpr int32_t kAmuletLookCount = 12;
+constexpr int32_t kAccessoryLookCount = kRingLookCount + kAmuletLookCount;
+
+extern AccessoryAppearance accessoryAppearances[kAccessoryLookCount];
+extern AppearanceName potionAppearances[kPotionLookCount];
+extern AppearanceName wandAppearances[kWandLookCount];
 
 void ShufflePotionNames();
 void ShuffleWandNames();

@@ -1,6 +1,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "item_use/potion_effects.h"
+#include "item_use/zap_wand.h"
+#include "items/worn_properties.h"
 #include "toolkit/text_format.h"
 #include "world/game_status.h"
 #include "world/item_kind.h"
@@ -35,8 +38,6 @@ void TransferItemKindRecord(Stream& stream, Kind& kind) {
 // cloth and accessory subtypes pick equipment slots and appearance tables,
 // effect and property ids pick effects, tiers and craft classes pick tables,
 // and damage bounds are rolled between. The glyph must show on the map.
-constexpr int32_t kHighestEffect = 26;    // potion and wand effects
-constexpr int32_t kHighestProperty = 35;  // accessory properties
 constexpr int32_t kMaterialTiers = 5;
 
 bool Within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
@@ -53,10 +54,12 @@ bool KeepsItsRanges(const ItemKind& kind) {
         case kItemCloth:
             return Within(kind.subtype, kSubtypeHelmet, kSubtypeChest);
         case kItemAccessory:
-            return Within(kind.subtype, kSubtypeRing, kSubtypeAmulet) && Within(kind.power, 1, kHighestProperty);
+            return Within(kind.subtype, kSubtypeRing, kSubtypeAmulet) &&
+                   Within(kind.power, kPropertyCalmMind, kHighestAccessoryProperty);
         case kItemPotion:
+            return Within(kind.power, 1, kPotionEffectCount);
         case kItemWand:
-            return Within(kind.power, 1, kHighestEffect);
+            return Within(kind.power, 1, kWandEffectCount);
         case kItemMaterial:
             return Within(kind.power, 1, kMaterialTiers) && Within(kind.secondValue, kCraftArmour, kCraftArmourOrMelee);
         case kItemFood:

@@ -41,6 +41,17 @@ enum AccessoryProperty : int32_t {
     kPropertyDegeneration = 34,       // less regeneration
     kPropertyQuickDrying = 35,        // clothes dry faster
 };
+constexpr int32_t kHighestAccessoryProperty = kPropertyQuickDrying;
+
+// Which accessory the game reads for each property: the amulet for some, the rings
+// for the others, so a kind of the other subtype would give nothing.
+struct PropertyRange {
+    int32_t first;
+    int32_t last;
+};
+constexpr PropertyRange kAmuletPropertyRanges[] = {{kPropertyCalmMind, kPropertySleepiness},
+                                                   {kPropertyLastingArrows, kPropertyQuickDrying}};
+constexpr PropertyRange kRingPropertyRanges[] = {{kPropertyConfusion, kPropertyNoRangedWeapons}};
 
 // The built-in Blessing of a new accessory of the kind.
 int32_t GetAccessoryBlessing(int32_t kind);

@@ -39,6 +39,11 @@ constexpr ColourCode kColourOfIndex[kColourIndexCount] = {
     kRed,       kBlue,   kGreen,        kDarkGrey,  kBrown, kMagenta, kCyan, kLightRed,
     kLightGreen, kLightBlue, kYellow, kLightMagenta, kLightCyan, kWhite, kGrey,
 };
+// The names the readable data sources give the same 15 colours, index by index.
+constexpr const char* kColourIndexNames[kColourIndexCount] = {
+    "red",         "blue",       "green",  "dark-grey",     "brown",      "magenta", "cyan", "light-red",
+    "light-green", "light-blue", "yellow", "light-magenta", "light-cyan", "white",   "grey",
+};
 // The code of a data file's colour index; dark grey for an index out of range.
 constexpr ColourCode ColourFromIndex(int32_t colourIndex) {
     return colourIndex >= 0 && colourIndex < kColourIndexCount ? kColourOfIndex[colourIndex] : kDarkGrey;

@@ -2,6 +2,8 @@
 // The special abilities of monster kinds, as the monster data file numbers them.
 #include <cstdint>
 
+#include "toolkit/id_rows.h"
+
 // The special ability of a kind, 0 none.
 enum MonsterAbility : int32_t {
     kAbilityNone = 0,
@@ -39,3 +41,46 @@ enum MonsterAbility : int32_t {
     kAbilitySoaksClothes = 32,
 };
 constexpr int32_t kHighestMonsterAbility = kAbilitySoaksClothes;
+
+// The name the monster source gives each ability, in the order of the ids.
+struct MonsterAbilityName {
+    MonsterAbility ability;
+    const char* name;
+};
+constexpr MonsterAbilityName kMonsterAbilityNames[] = {
+    {kAbilityNone, "none"},
+    {kAbilityConfusion, "confusion"},
+    {kAbilityLifeDrain, "drain-life"},
+    {kAbilityBlinks, "blink"},
+    {kAbilityContagiousSickness, "sickness"},
+    {kAbilityPoisonous, "poison"},
+    {kAbilityColdTouch, "cold-touch"},
+    {kAbilityWarmTouch, "warm-touch"},
+    {kAbilityKnockback, "knockback"},
+    {kAbilityBleeding, "bleeding"},
+    {kAbilityParalyzes, "paralysis"},
+    {kAbilityReincarnates, "reincarnation"},
+    {kAbilityExplodes, "explosion"},
+    {kAbilityDeflectsMissiles, "deflection"},
+    {kAbilitySummonsHelp, "summoning"},
+    {kAbilityBurnsEnergy, "energy-burn"},
+    {kAbilitySlowingTouch, "slowing"},
+    {kAbilityFrostbites, "frostbite"},
+    {kAbilityImmobilizes, "immobilizing"},
+    {kAbilityClumsiness, "clumsiness"},
+    {kAbilityDeterioratesItems, "deterioration"},
+    {kAbilityCrumblesWalls, "wall-crumbling"},
+    {kAbilityTerrainSpecific, "terrain"},
+    {kAbilitySpiky, "spiky"},
+    {kAbilityStalker, "stalker"},
+    {kAbilityChameleon, "chameleon"},
+    {kAbilityPack, "pack"},
+    {kAbilityThreeStrikes, "three-strikes"},
+    {kAbilityCharges, "charge"},
+    {kAbilityCounterAttacks, "counter-attack"},
+    {kAbilityStillDeciding, "undecided"},
+    {kAbilityFear, "fear"},
+    {kAbilitySoaksClothes, "soaking"},
+};
+static_assert(OneRowPerIdInOrder(kMonsterAbilityNames, &MonsterAbilityName::ability, kAbilityNone, kHighestMonsterAbility + 1),
+              "one name for each ability, in the order of the ids");

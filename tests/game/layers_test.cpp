@@ -15,9 +15,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/working_directory.h"
 
 namespace {
 
@@ -39,20 +40,33 @@ const char* const kLayerNames[] = {"toolkit", "world", "rules", "game", "main"};
 
 bool IsSource(const fs::path& file) { return file.extension() == ".h" || file.extension() == ".cpp"; }
 
-// The names a source file includes in quotes, or with angle brackets.
-std::vector<std::string> Includes(const fs::path& file, bool quoted) {
-    const char open = quoted ? '"' : '<';
-    const char close = quoted ? '"' : '>';
+struct IncludeLine {
+    std::string name;
+    bool angled = false;  // written <name>, else "name"
+};
+
+// The include a line makes, however it is spaced ("#include <a>", "# include\"a\""); false for any other line.
+bool ReadInclude(const std::string& line, IncludeLine& include) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return false;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return false;
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || (line[at] != '"' && line[at] != '<')) return false;
+    const size_t end = line.find(line[at] == '<' ? '>' : '"', at + 1);
+    if (end == std::string::npos) return false;
+    include = {line.substr(at + 1, end - at - 1), line[at] == '<'};
+    return true;
+}
+
+std::vector<IncludeLine> Includes(const fs::path& file) {
     std::ifstream in(file);
-    std::vector<std::string> names;
+    std::vector<IncludeLine> includes;
+    IncludeLine include;
     for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string directive;
-        std::string name;
-        if (!(words >> directive >> name) || directive != "#include" || name.size() < 2) continue;
-        if (name.front() == open && name.back() == close) names.push_back(name.substr(1, name.size() - 2));
+        if (ReadInclude(line, include)) includes.push_back(include);
     }
-    return names;
+    return includes;
 }
 
 // The layer of a file of src/, by its path there; -1 for a folder the table does not know.
@@ -62,38 +76,80 @@ int LayerOf(const std::string& pathInSources) {
     return found == kLayers.end() ? -1 : found->second;
 }
 
-struct Include {
-    std::string from;  // whole, from the project's root
-    std::string name;  // as written
-};
+// A name in quotes is the project's; one in angle brackets is when it starts with a
+// folder of src/ (<world/floor.h>), and the system's otherwise (<vector>, <gtest/gtest.h>).
+bool IsTheProjects(const IncludeLine& include, const fs::path& sources) {
+    const size_t slash = include.name.find('/');
+    return !include.angled || (slash != std::string::npos && fs::is_directory(sources / include.name.substr(0, slash)));
+}
 
-// Every quoted include of the files of src/.
-std::vector<Include> QuotedIncludesOfTheSources() {
-    std::vector<Include> found;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kProject / "src")) {
+// What breaks the layers in the src/ of the tree at root, one message a breach;
+// `checked` counts the project's includes read.
+std::vector<std::string> LayerBreaches(const fs::path& root, int& checked) {
+    const fs::path sources = root / "src";
+    std::vector<std::string> breaches;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
         if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
-        const std::string from = fs::relative(entry.path(), kProject).generic_string();
-        for (const std::string& name : Includes(entry.path(), true)) found.push_back({from, name});
+        const std::string from = fs::relative(entry.path(), sources).generic_string();
+        const int fromLayer = LayerOf(from);
+        if (fromLayer == -1) {
+            breaches.push_back("src/" + from + " lies in a folder that has no layer");
+            continue;
+        }
+        for (const IncludeLine& include : Includes(entry.path())) {
+            if (!IsTheProjects(include, sources)) continue;
+            ++checked;
+            const int toLayer = LayerOf(include.name);
+            const std::string what = "src/" + from + " (" + kLayerNames[fromLayer] + ") includes " + include.name;
+            if (!fs::exists(sources / include.name)) {
+                breaches.push_back(what + ", which is no file of src/");
+            } else if (toLayer == -1) {
+                breaches.push_back(what + ", which lies in a folder that has no layer");
+            } else if (toLayer > fromLayer) {
+                breaches.push_back(what + " (" + kLayerNames[toLayer] + "), a layer above its own");
+            }
+        }
     }
-    return found;
+    return breaches;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
 }
 
 // What a file of src/ includes is a file of src/, in its own layer or below.
 TEST(Layers, NoSourceIncludesALayerAboveItsOwn) {
     int checked = 0;
-    for (const Include& include : QuotedIncludesOfTheSources()) {
-        const std::string from = include.from.substr(std::string("src/").size());
-        const int fromLayer = LayerOf(from);
-        ASSERT_NE(fromLayer, -1) << include.from << " lies in a folder that has no layer";
-        ASSERT_TRUE(fs::exists(kProject / "src" / include.name))
-            << include.from << " includes " << include.name << ", which is no file of src/";
-        const int toLayer = LayerOf(include.name);
-        ASSERT_NE(toLayer, -1) << include.name << " lies in a folder that has no layer";
-        ++checked;
-        EXPECT_LE(toLayer, fromLayer) << include.from << " (" << kLayerNames[fromLayer] << ") includes " << include.name
-                                      << " (" << kLayerNames[toLayer] << "), a layer above its own";
-    }
+    const std::vector<std::string> breaches = LayerBreaches(kProject, checked);
+    EXPECT_TRUE(breaches.empty()) << Lines(breaches);
     EXPECT_GT(checked, 1000);  // the includes are still found
+}
+
+// A world file reaching up to the game is caught however the include is written;
+// the system's headers in angle brackets are no part of the layers.
+TEST(Layers, AnUpwardIncludeIsCaughtInQuotesAndInAngleBrackets) {
+    const ScopedWorkingDirectory scratch;
+    for (const char* folder : {"src/toolkit", "src/world", "src/game"}) fs::create_directories(scratch.Path() / folder);
+    std::ofstream(scratch.Path() / "src/toolkit/colour.h") << "#pragma once\n";
+    std::ofstream(scratch.Path() / "src/game/game.h") << "#pragma once\n";
+    struct Case {
+        const char* line;
+        bool caught;
+    };
+    const Case cases[] = {
+        {"#include \"game/game.h\"", true},  {"#include <game/game.h>", true},
+        {"  #  include <game/game.h>", true}, {"#include<game/game.h>", true},
+        {"#include <world/gone.h>", true},    {"#include <toolkit/colour.h>", false},
+        {"#include <vector>", false},         {"#include <gtest/gtest.h>", false},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(scratch.Path() / "src/world/vocabulary.h") << "#pragma once\n" << c.line << "\n";
+        int checked = 0;
+        const std::vector<std::string> breaches = LayerBreaches(scratch.Path(), checked);
+        EXPECT_EQ(breaches.size(), c.caught ? 1u : 0u) << c.line << "\n" << Lines(breaches);
+    }
 }
 
 // Only the terminal and the drawing talk to curses.
@@ -103,9 +159,9 @@ TEST(Layers, CursesStaysInTheTerminalAndDrawingFiles) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kProject / "src")) {
         if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
         const std::string name = fs::relative(entry.path(), kProject).generic_string();
-        for (const std::string& included : Includes(entry.path(), false)) {
-            if (included != "curses.h" && included != "ncurses.h") continue;
-            EXPECT_NE(std::find(allowed.begin(), allowed.end(), name), allowed.end()) << name << " includes " << included;
+        for (const IncludeLine& include : Includes(entry.path())) {
+            if (include.name != "curses.h" && include.name != "ncurses.h") continue;
+            EXPECT_NE(std::find(allowed.begin(), allowed.end(), name), allowed.end()) << name << " includes " << include.name;
         }
     }
 }

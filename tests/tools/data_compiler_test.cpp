@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "data_compiler/floor_source.h"
 #include "data_compiler/item_source.h"
 #include "data_compiler/monster_source.h"
+#include "item_use/potion_effects.h"
+#include "item_use/zap_wand.h"
+#include "items/worn_properties.h"
 #include "toolkit/data_file.h"
 #include "toolkit/run_length.h"
 
@@ -122,6 +126,37 @@ TEST(DataCompiler, BrokenItemSourcesAreRefusedWithTheirRule) {
     const Diagnostics gap = CheckItems(noIron);
     EXPECT_TRUE(gap.Broke("random coverage")) << gap.Format();
     EXPECT_TRUE(gap.Broke("crafting")) << gap.Format();
+}
+
+// A potion or wand effect, or an accessory property, one past what the game knows
+// is refused at its kind's line; the bounds follow the game's own.
+TEST(DataCompiler, AnEffectOrPropertyPastTheGamesIsRefused) {
+    const std::string items = Source("items.txt");
+    const int32_t pastTheRings = std::end(kRingPropertyRanges)[-1].last + 1;
+    struct Case {
+        const char* marker;
+        std::string line;
+        const char* rule;
+    };
+    const Case cases[] = {
+        {"\"potion of mud skin\"",
+         "  \"potion of mud skin\" '!' brown " + std::to_string(kPotionEffectCount + 1) + " 2 30", "potion effects"},
+        {"\"wand of demonic flames\"",
+         "  \"wand of demonic flames\" '/' light-red " + std::to_string(kWandEffectCount + 1) + " 6 2 90", "wand effects"},
+        {"\"ring of domination\"", "  \"ring of domination\" ring '=' red " + std::to_string(pastTheRings) + " 1 10",
+         "accessory properties"},
+        {"\"amulet of drying\"",
+         "  \"amulet of drying\" amulet '\"' yellow " + std::to_string(kHighestAccessoryProperty + 1) + " 1 80",
+         "accessory properties"},
+    };
+    for (const Case& c : cases) {
+        const Diagnostics diagnostics = CheckItems(ReplaceLine(items, c.marker, c.line));
+        const int line = LineOf(items, c.marker);
+        const bool atItsLine = std::any_of(diagnostics.errors.begin(), diagnostics.errors.end(), [&](const SourceError& error) {
+            return error.rule == c.rule && error.line == line;
+        });
+        EXPECT_TRUE(atItsLine) << c.line << "\n" << diagnostics.Format();
+    }
 }
 
 // On the map an item must never pass for a monster: no item kind takes a monster

@@ -5,7 +5,12 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <span>
 
+#include "item_use/potion_effects.h"
+#include "item_use/zap_wand.h"
+#include "items/appearances.h"
+#include "items/worn_properties.h"
 #include "world/game_status.h"
 #include "world/unique_demon_names.h"
 
@@ -206,8 +211,45 @@ void CheckFields(const Rules& rules) {
         }
     }
     if (rules.source.kinds.size() > static_cast<size_t>(kItemKindCount)) {
-        rules.BrokeFile("kind count", "the file holds 250 kinds at most, the source has " +
-                                          std::to_string(rules.source.kinds.size()));
+        rules.BrokeFile("kind count", "the file holds " + std::to_string(kItemKindCount) +
+                                          " kinds at most, the source has " + std::to_string(rules.source.kinds.size()));
+    }
+}
+
+constexpr bool InRanges(std::span<const PropertyRange> ranges, int32_t property) {
+    for (const PropertyRange& range : ranges) {
+        if (property >= range.first && property <= range.last) return true;
+    }
+    return false;
+}
+
+// Every property is read on the one accessory or the other, never on both.
+constexpr bool EachPropertyOnOneAccessory() {
+    for (int32_t property = kPropertyCalmMind; property <= kHighestAccessoryProperty; ++property) {
+        if (InRanges(kAmuletPropertyRanges, property) == InRanges(kRingPropertyRanges, property)) return false;
+    }
+    return true;
+}
+static_assert(EachPropertyOnOneAccessory(), "each property is an amulet's or a ring's");
+
+// The ranges as a message gives them: "1..8 and 32..35".
+std::string RangesText(std::span<const PropertyRange> ranges) {
+    std::string text;
+    for (const PropertyRange& range : ranges) {
+        if (!text.empty()) text += " and ";
+        text += std::to_string(range.first) + ".." + std::to_string(range.last);
+    }
+    return text;
+}
+
+// The effect of a potion or wand kind is one the game knows; counted in `effects` by id.
+void CountEffect(const Rules& rules, size_t index, int32_t effectCount, std::vector<int>& effects, const char* rule,
+                 const char* what) {
+    const int32_t effect = rules.source.kinds[index].power;
+    if (effect < 1 || effect > effectCount) {
+        rules.Broke(index, rule, std::string("a ") + what + "'s effect is 1.." + std::to_string(effectCount));
+    } else {
+        ++effects[effect];
     }
 }
 
@@ -216,41 +258,35 @@ void CheckAppearances(const Rules& rules) {
     int wands = 0;
     std::map<int32_t, int> ringProperties;
     std::map<int32_t, int> amuletProperties;
-    std::vector<int> potionEffects(27, 0);
-    std::vector<int> wandEffects(27, 0);
+    std::vector<int> potionEffects(kPotionEffectCount + 1, 0);
+    std::vector<int> wandEffects(kWandEffectCount + 1, 0);
     for (size_t i = 0; i < rules.source.kinds.size(); ++i) {
         const ItemKind& kind = rules.source.kinds[i];
         const std::string name = kind.name;
         if (kind.type == kItemPotion) {
             ++potions;
-            if (kind.power < 1 || kind.power > 26) {
-                rules.Broke(i, "potion effects", "a potion's effect is 1..26");
-            } else {
-                ++potionEffects[kind.power];
-            }
+            CountEffect(rules, i, kPotionEffectCount, potionEffects, "potion effects", "potion");
             if (name.find("potion of ") == std::string::npos) {
                 rules.Broke(i, "potion effects", "potion names read \"potion of ...\" so that they have a plural");
             }
         }
         if (kind.type == kItemWand) {
             ++wands;
-            if (kind.power < 1 || kind.power > 26) {
-                rules.Broke(i, "wand effects", "a wand's effect is 1..26");
-            } else {
-                ++wandEffects[kind.power];
-            }
+            CountEffect(rules, i, kWandEffectCount, wandEffects, "wand effects", "wand");
             if (kind.maxDurability < 1) rules.Broke(i, "wand effects", "a wand has at least 1 charge");
         }
         if (kind.type == kItemAccessory) {
             if (kind.subtype == kSubtypeRing) {
                 ++ringProperties[kind.power];
-                if (kind.power < 9 || kind.power > 31) {
-                    rules.Broke(i, "accessory properties", "rings are read for properties 9..31 only");
+                if (!InRanges(kRingPropertyRanges, kind.power)) {
+                    rules.Broke(i, "accessory properties",
+                                "rings are read for properties " + RangesText(kRingPropertyRanges) + " only");
                 }
             } else if (kind.subtype == kSubtypeAmulet) {
                 ++amuletProperties[kind.power];
-                if (!((kind.power >= 1 && kind.power <= 8) || (kind.power >= 32 && kind.power <= 35))) {
-                    rules.Broke(i, "accessory properties", "amulets are read for properties 1..8 and 32..35 only");
+                if (!InRanges(kAmuletPropertyRanges, kind.power)) {
+                    rules.Broke(i, "accessory properties",
+                                "amulets are read for properties " + RangesText(kAmuletPropertyRanges) + " only");
                 }
             } else {
                 rules.Broke(i, "appearance limits", "an accessory is a ring or an amulet");
@@ -267,22 +303,21 @@ void CheckAppearances(const Rules& rules) {
     int amulets = 0;
     for (const auto& entry : ringProperties) rings += entry.second;
     for (const auto& entry : amuletProperties) amulets += entry.second;
-    limit(kItemPotion, potions, 30, "potion kinds");
-    limit(kItemWand, wands, 30, "wand kinds");
-    limit(kItemAccessory, rings, 23, "ring kinds");
-    limit(kItemAccessory, amulets, 12, "amulet kinds");
-    for (int32_t effect = 1; effect <= 26; ++effect) {
-        if (potionEffects[effect] != 1) {
-            rules.BrokeSection(kItemPotion, "potion effects", std::to_string(potionEffects[effect]) + " potion kinds of effect " +
-                                                  std::to_string(effect) + ": each effect has one");
-        }
-        if (wandEffects[effect] != 1) {
-            rules.BrokeSection(kItemWand, "wand effects", std::to_string(wandEffects[effect]) + " wand kinds of effect " +
-                                                std::to_string(effect) + ": each effect has one");
-        }
+    limit(kItemPotion, potions, kPotionLookCount, "potion kinds");
+    limit(kItemWand, wands, kWandLookCount, "wand kinds");
+    limit(kItemAccessory, rings, kRingLookCount, "ring kinds");
+    limit(kItemAccessory, amulets, kAmuletLookCount, "amulet kinds");
+    auto oneEach = [&](int32_t type, const std::vector<int>& effects, int32_t effect, const char* rule, const char* what) {
+        if (effect >= static_cast<int32_t>(effects.size()) || effects[effect] == 1) return;
+        rules.BrokeSection(type, rule, std::to_string(effects[effect]) + " " + what + " kinds of effect " +
+                                           std::to_string(effect) + ": each effect has one");
+    };
+    for (int32_t effect = 1; effect <= std::max(kPotionEffectCount, kWandEffectCount); ++effect) {
+        oneEach(kItemPotion, potionEffects, effect, "potion effects", "potion");
+        oneEach(kItemWand, wandEffects, effect, "wand effects", "wand");
     }
-    for (int32_t property = 1; property <= 35; ++property) {
-        const bool amulet = property <= 8 || property >= 32;
+    for (int32_t property = kPropertyCalmMind; property <= kHighestAccessoryProperty; ++property) {
+        const bool amulet = InRanges(kAmuletPropertyRanges, property);
         const int count = amulet ? amuletProperties[property] : ringProperties[property];
         if (count != 1) {
             rules.BrokeSection(kItemAccessory, "accessory properties", std::to_string(count) + (amulet ? " amulet" : " ring") +

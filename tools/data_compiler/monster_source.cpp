@@ -10,26 +10,18 @@
 
 #include "monsters/monster_descriptions.h"
 #include "world/game_status.h"
+#include "world/monster_abilities.h"
 #include "world/terrain.h"
 #include "world/unique_demon_names.h"
 #include "world/variant_words.h"
-
-const std::vector<std::string> kMonsterAbilityNames = {
-    "none",       "confusion",     "drain-life", "blink",         "sickness",      "poison",
-    "cold-touch", "warm-touch",    "knockback",  "bleeding",      "paralysis",     "reincarnation",
-    "explosion",  "deflection",    "summoning",  "energy-burn",   "slowing",       "frostbite",
-    "immobilizing", "clumsiness",  "deterioration", "wall-crumbling", "terrain",   "spiky",
-    "stalker",    "chameleon",     "pack",       "three-strikes", "charge",        "counter-attack",
-    "undecided",  "fear",          "soaking",
-};
 
 namespace {
 
 constexpr size_t kColumns = 15;
 
 int32_t ParseAbility(const std::string& text) {
-    for (size_t id = 0; id < kMonsterAbilityNames.size(); ++id) {
-        if (kMonsterAbilityNames[id] == text) return static_cast<int32_t>(id);
+    for (const MonsterAbilityName& row : kMonsterAbilityNames) {
+        if (text == row.name) return row.ability;
     }
     int64_t number = 0;
     if (ParseNumber(text, number) && number >= 0 && number <= kHighestMonsterAbility) return static_cast<int32_t>(number);
@@ -214,7 +206,9 @@ void CheckMonsterSource(const MonsterSource& source, Diagnostics& diagnostics) {
     const std::string& file = source.file;
     const size_t count = source.kinds.size();
     if (count > static_cast<size_t>(kMonsterKindCount)) {
-        diagnostics.Add(file, 0, "kind count", "the file holds 250 kinds at most, the source has " + std::to_string(count));
+        diagnostics.Add(file, 0, "kind count",
+                        "the file holds " + std::to_string(kMonsterKindCount) + " kinds at most, the source has " +
+                            std::to_string(count));
     }
     const std::vector<std::string>& expected = MonsterKindNames();
     if (count != expected.size()) {
@@ -225,7 +219,7 @@ void CheckMonsterSource(const MonsterSource& source, Diagnostics& diagnostics) {
 
     std::set<std::string> names;
     std::set<std::pair<char, ColourCode>> looks;
-    std::vector<bool> abilityUsed(kMonsterAbilityNames.size(), false);
+    std::vector<bool> abilityUsed(std::size(kMonsterAbilityNames), false);
     for (size_t i = 0; i < count; ++i) {
         const MonsterKind& kind = source.kinds[i];
         const int line = source.lines[i];
@@ -283,7 +277,7 @@ void CheckMonsterSource(const MonsterSource& source, Diagnostics& diagnostics) {
     }
     for (size_t id = 0; id < abilityUsed.size(); ++id) {
         if (!abilityUsed[id]) {
-            diagnostics.Add(file, 0, "abilities", "no kind has ability " + std::to_string(id) + " (" + kMonsterAbilityNames[id] + ")");
+            diagnostics.Add(file, 0, "abilities", "no kind has ability " + std::to_string(id) + " (" + kMonsterAbilityNames[id].name + ")");
         }
     }
 

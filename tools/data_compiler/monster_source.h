@@ -15,8 +15,6 @@ struct MonsterSource {
 // The ordinary kinds in their fixed order of rising danger: the rows of the
 // game's description table without the five unique demons.
 const std::vector<std::string>& MonsterKindNames();
-// Ability names of the source, by MonsterAbility id.
-extern const std::vector<std::string> kMonsterAbilityNames;
 
 // Reads the kinds; syntax errors go to the diagnostics.
 MonsterSource ParseMonsterSource(const std::string& text, const std::string& file, Diagnostics& diagnostics);

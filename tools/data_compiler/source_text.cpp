@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "toolkit/colour.h"
+
 void Diagnostics::Add(const std::string& file, int line, const std::string& rule, const std::string& message) {
     errors.push_back({file, line, rule, message});
 }
@@ -94,25 +96,13 @@ bool ParsePair(const std::string& text, char separator, int64_t& first, int64_t&
     return ParseNumber(text.substr(0, split), first) && ParseNumber(text.substr(split + 1), second);
 }
 
-const std::map<std::string, int32_t> kColourIndexByName = {
-    {"red", 0},        {"blue", 1},        {"green", 2},        {"dark-grey", 3},      {"brown", 4},
-    {"magenta", 5},    {"cyan", 6},        {"light-red", 7},    {"light-green", 8},    {"light-blue", 9},
-    {"yellow", 10},    {"light-magenta", 11}, {"light-cyan", 12}, {"white", 13},       {"grey", 14},
-};
-
 int32_t ParseColourIndex(const std::string& text) {
-    const auto named = kColourIndexByName.find(text);
-    if (named != kColourIndexByName.end()) return named->second;
-    int64_t number = 0;
-    if (ParseNumber(text, number) && number >= 0 && number <= 14) return static_cast<int32_t>(number);
-    return -1;
-}
-
-std::string ColourName(int32_t colourIndex) {
-    for (const auto& [name, index] : kColourIndexByName) {
-        if (index == colourIndex) return name;
+    for (int32_t index = 0; index < kColourIndexCount; ++index) {
+        if (text == kColourIndexNames[index]) return index;
     }
-    return std::to_string(colourIndex);
+    int64_t number = 0;
+    if (ParseNumber(text, number) && number >= 0 && number < kColourIndexCount) return static_cast<int32_t>(number);
+    return -1;
 }
 
 bool ReadTextFile(const std::string& path, std::string& text) {

@@ -1,7 +1,6 @@
 #pragma once
 // Reading the data sources: lines of tokens, and the errors found in them.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -46,11 +45,9 @@ bool ParseNumber(const std::string& text, int64_t& value);
 // "a-b" or "a/b" (the separator given); false when malformed.
 bool ParsePair(const std::string& text, char separator, int64_t& first, int64_t& second);
 
-// The 15 colour indices of the data files by name ("red" .. "grey").
-extern const std::map<std::string, int32_t> kColourIndexByName;
-// A colour name or a number 0..14; -1 when it is neither.
+// A colour index of the data files, by the game's name for it ("red" .. "grey")
+// or as a number; -1 when it is neither.
 int32_t ParseColourIndex(const std::string& text);
-std::string ColourName(int32_t colourIndex);
 
 bool ReadTextFile(const std::string& path, std::string& text);
 bool WriteBinaryFile(const std::string& path, const std::vector<uint8_t>& bytes);
