@@ -3,10 +3,10 @@
 #include <string>
 
 #include "items/inventory.h"
+#include "items/item_list_cursor.h"
 #include "player/map_view.h"
 #include "player/surroundings.h"
 #include "toolkit/drawing.h"
-#include "toolkit/list_frame.h"
 #include "toolkit/message_log.h"
 #include "toolkit/terminal.h"
 #include "world/floor.h"
@@ -15,16 +15,12 @@
 
 namespace {
 
-constexpr int32_t kRowsPerPage = 20;
-constexpr int32_t kFirstListRow = 4;
 constexpr int32_t kNoticeRow = 24;
 constexpr ColourCode kNoticeColour = kLightCyan;
 
-void DrawFrame() {
-    DrawListFrame("  8 = up     page up = previous page   u = use    d = drop 1   D = drop stack   ",
-                  "  2 = down   page down = next page     z = exit   e = examine item properties   ", 0);
-    DrawText("Eq.  Qty.  Durab.  Base+  Weight  Name", 0, 3, kCyan);
-}
+// The two key lines above the list.
+constexpr const char* kFirstKeys = "  8 = up     page up = previous page   u = use    d = drop 1   D = drop stack   ";
+constexpr const char* kSecondKeys = "  2 = down   page down = next page     z = exit   e = examine item properties   ";
 
 // A refusal on the notice row, there until the space bar is pressed.
 void Refuse(const char* text, int32_t column) {
@@ -51,28 +47,11 @@ public:
 
 private:
     int32_t Visit();
-    int32_t Count() const { return static_cast<int32_t>(p_.inventory.size()); }
-    int32_t Index() const { return page_ * kRowsPerPage + cursor_; }
     // Use and drop are for a living character in the dungeon.
     bool MayAct() const { return p_.hp >= 1 && p_.currentFloor != -1; }
-    void Highlight() { p_.DrawItemRow(true, kFirstListRow + cursor_, Index()); }
-    void Unhighlight() { p_.DrawItemRow(false, kFirstListRow + cursor_, Index()); }
-    void ShowPage(int32_t page, int32_t cursor) {
-        page_ = page;
-        cursor_ = cursor;
-        p_.DrawInventoryPage(page_);
-        Highlight();
-    }
-    void MoveWithinPage(int32_t cursor) {
-        Unhighlight();
-        cursor_ = cursor;
-        Highlight();
-    }
-    void Down();
-    void Up();
     // Returns true when the screen ends; result_ then holds its result.
-    bool Use();
-    bool Drop(bool all);
+    bool Use(int32_t index);
+    bool Drop(ListCursor& cursor, bool all);
     // Leaving: the map again unless dead or on the surface.
     int32_t Leave(int32_t result) {
         if (MayAct()) {
@@ -84,48 +63,12 @@ private:
     }
 
     Player& p_;
-    int32_t page_ = 0;
-    int32_t cursor_ = 0;
     bool dropped_ = false;
     bool hintPending_ = true;
     int32_t result_ = 0;
 };
 
-void InventoryVisit::Down() {
-    const int32_t count = Count();
-    const int32_t index = Index();
-    if (index == count - 1 && count > 1) {
-        if (page_ == 0) {
-            MoveWithinPage(0);
-        } else {
-            ShowPage(0, 0);
-        }
-    } else if (cursor_ < kRowsPerPage - 1 && index < count - 1) {
-        MoveWithinPage(cursor_ + 1);
-    } else if (cursor_ == kRowsPerPage - 1 && index < count - 1 && page_ * kRowsPerPage + kRowsPerPage <= count - 1) {
-        ShowPage(page_ + 1, 0);
-    }
-}
-
-void InventoryVisit::Up() {
-    const int32_t count = Count();
-    if (cursor_ > 0) {
-        MoveWithinPage(cursor_ - 1);
-    } else if (page_ > 0) {
-        ShowPage(page_ - 1, kRowsPerPage - 1);
-    } else if (count > 1) {
-        const int32_t lastPage = (count - 1) / kRowsPerPage;
-        const int32_t lastCursor = count - 1 - lastPage * kRowsPerPage;
-        if (lastPage == 0) {
-            MoveWithinPage(lastCursor);
-        } else {
-            ShowPage(lastPage, lastCursor);
-        }
-    }
-}
-
-bool InventoryVisit::Use() {
-    const int32_t index = Index();
+bool InventoryVisit::Use(int32_t index) {
     switch (UseOf(p_.inventory[static_cast<std::size_t>(index)])) {
         case InventoryUse::kUse:
             RedrawMap();
@@ -140,8 +83,8 @@ bool InventoryVisit::Use() {
     return false;
 }
 
-bool InventoryVisit::Drop(bool all) {
-    const int32_t index = Index();
+bool InventoryVisit::Drop(ListCursor& cursor, bool all) {
+    const int32_t index = cursor.Index();
     if (IsEquipped(index)) {
         Refuse("You can't drop equipped items! (Press space)", 17);
         return false;
@@ -164,11 +107,13 @@ bool InventoryVisit::Drop(bool all) {
         result_ = 1;
         return true;
     }
-    int32_t page = page_;
-    int32_t cursor = cursor_;
-    if (cursor == 0 && page > 0 && wasLastOfSeveral) --page;
-    if (cursor > 0 && Count() == index) --cursor;
-    ShowPage(page, cursor);
+    // The only entry of the last page gone: the page before, at its top; the
+    // last entry of a page with others on it: the row above.
+    int32_t page = cursor.Page();
+    int32_t row = cursor.Row();
+    if (row == 0 && page > 0 && wasLastOfSeveral) --page;
+    if (row > 0 && static_cast<int32_t>(p_.inventory.size()) == index) --row;
+    cursor.Show(page, row);
     // Centred; a report too long for the row starts at its left edge.
     const int32_t column = (79 - static_cast<int32_t>(report.size())) / 2;
     DrawText(report, column < 0 ? 0 : column, kNoticeRow, kNoticeColour);
@@ -192,35 +137,23 @@ int32_t InventoryVisit::Visit() {
         MoveCursorToPlayer();
         return 0;
     }
-    ClearScreen();
-    ShowPage(0, 0);
-    DrawFrame();
+    ListCursor cursor = OpenItemList(kFirstKeys, kSecondKeys);
     for (;;) {
-        switch (ReadKey()) {
-            case '2':
-            case kKeyDown: Down(); break;
-            case '8':
-            case kKeyUp: Up(); break;
-            case '+':
-            case kKeyPageDown:
-                if ((page_ + 1) * kRowsPerPage <= Count() - 1) ShowPage(page_ + 1, 0);
-                break;
-            case '-':
-            case kKeyPageUp:
-                if (page_ > 0) ShowPage(page_ - 1, 0);
-                break;
+        const int key = ReadKey();
+        if (MoveListCursor(cursor, key)) continue;
+        switch (key) {
             case 'u':
             case kKeyEnter:
-                if (MayAct() && Use()) return result_;
+                if (MayAct() && Use(cursor.Index())) return result_;
                 break;
             case 'd':
-                if (MayAct() && Drop(false)) return result_;
+                if (MayAct() && Drop(cursor, false)) return result_;
                 break;
             case 'D':
-                if (MayAct() && Drop(true)) return result_;
+                if (MayAct() && Drop(cursor, true)) return result_;
                 break;
             case 'e': {
-                const int32_t index = Index();
+                const int32_t index = cursor.Index();
                 Leave(1);
                 ExamineItem(index);
                 return 1;

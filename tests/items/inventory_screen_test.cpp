@@ -7,6 +7,7 @@
 #include "items/appearances.h"
 #include "items/item_fixtures.h"
 #include "toolkit/message_log.h"
+#include "toolkit/text_format.h"
 #include "world/game_hooks.h"
 #include "world/terrain.h"
 
@@ -123,6 +124,47 @@ TEST_F(InventoryScreen, TheTwentyFirstEntryHasAPageOfItsOwn) {
     Press(KEY_UP);
     EXPECT_TRUE(Run());
     EXPECT_EQ(TextAt(3, 69, 9), "Page: 2/2");
+}
+
+// Each case opens the screen on `swords` swords (the nth of durability n) and
+// types its keys: the page shown, the one highlighted row and the sword on it.
+TEST_F(InventoryScreen, TheHighlightMovesOverPagesAndAfterADrop) {
+    struct Case {
+        int32_t swords;
+        const char* keys;
+        const char* page;
+        int row;
+        int durability;
+    };
+    const Case cases[] = {
+        {25, "222", "Page: 1/2", 7, 4},
+        {25, "8", "Page: 2/2", 8, 25},  // up from the first: the last, part-way down its page
+        {25, "88", "Page: 2/2", 7, 24},
+        {25, "82", "Page: 1/2", 4, 1},
+        {45, "++", "Page: 3/3", 4, 41},
+        {45, "+++", "Page: 3/3", 4, 41},  // no page past the last
+        {45, "++8", "Page: 2/3", 23, 40},
+        {45, "2-", "Page: 1/3", 5, 2},  // no page before the first
+        {45, "22+", "Page: 2/3", 4, 21},
+        {45, "++-", "Page: 2/3", 4, 21},
+        {45, "+8", "Page: 1/3", 23, 20},
+        // A drop puts the highlight where the list still has an entry.
+        {3, "2d", "Page: 1/1", 5, 3},
+        {22, "+d", "Page: 2/2", 4, 22},
+        {22, "+2d", "Page: 2/2", 4, 21},
+        {41, "++d", "Page: 2/2", 4, 21},  // the last page's only entry: the page before, at its top
+    };
+    for (const Case& c : cases) {
+        player.inventory.clear();
+        PlayerTileHere().items.clear();
+        CarrySwords(c.swords);
+        Type(c.keys);
+        EXPECT_TRUE(Run()) << c.swords << " " << c.keys;
+        EXPECT_EQ(TextAt(3, 69, 9), c.page) << c.swords << " " << c.keys;
+        EXPECT_EQ(HighlightedRow(), c.row) << c.swords << " " << c.keys;
+        EXPECT_EQ(ItemScreenTest::HighlightedRow(c.row + 1, 5), -1) << c.swords << " " << c.keys;
+        EXPECT_EQ(TextAt(c.row, 10, 3), FormatText("%3d", c.durability)) << c.swords << " " << c.keys;
+    }
 }
 
 TEST_F(InventoryScreen, OneEntryGoesNowhereAndFunctionKeysMeanNothing) {
