@@ -109,7 +109,7 @@ void ResetProgramState(uint32_t seed) {
 
     // ---- Not saved: read or set once at start-up. ----
     programArgs = {"Noargs"};           // shell/: as given without arguments
-    gameVersion = 106;                  // world/
+    gameVersion = kGameVersion;         // world/
     randomSeed = 0;                     // toolkit/: the tick count start-up reads
     monsterKinds = MonsterKindTable();  // monsters/: "monsters.hmd"
     monsterDescriptions.clear();        // monsters/: filled on first use

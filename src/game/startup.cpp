@@ -137,7 +137,7 @@ void InitGame() {
     SetWaitPercentFromEnvironment();
     std::fputs("...", stdout);
     std::fflush(stdout);
-    gameVersion = 106;
+    gameVersion = kGameVersion;
     TerminalStart();
     TerminalSetCursor(AccessibilityMarkerExists() ? 1 : 0);
     RequireColours();
