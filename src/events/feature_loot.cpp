@@ -1,6 +1,7 @@
 #include "events/feature_loot.h"
 
 #include "floors/floor_population.h"
+#include "world/current_floor.h"
 #include "world/item_data.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -20,7 +21,7 @@ bool FindAmbushTile(int32_t& x, int32_t& y) {
             const int32_t tx = p.x + dx;
             const int32_t ty = p.y + dy;
             if ((dx == 0 && dy == 0) || !Floor::OnMap(tx, ty)) continue;
-            if (floorArray[p.currentFloor].At(tx, ty).glyph != kFloorGlyph) continue;
+            if (CurrentFloor()->At(tx, ty).glyph != kFloorGlyph) continue;
             if (IsMonsterAt(tx, ty, p.currentFloor) || IsSageAt(tx, ty, 0, 0, p.currentFloor)) continue;
             x = tx;
             y = ty;

@@ -6,6 +6,7 @@
 #include "player/commands.h"
 #include "player/worn_gear.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"
 

@@ -11,6 +11,7 @@
 #include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
 #include "world/player.h"

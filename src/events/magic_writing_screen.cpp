@@ -7,6 +7,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/terminal.h"
+#include "world/current_floor.h"
 #include "world/game_hooks.h"
 #include "world/monster.h"
 
@@ -21,7 +22,7 @@ void ShowSensed(const char* message, void (*draw)(Floor&)) {
     messageLog.FlushMessages(false);
     WaitForSpaceKey();
     ClearScreen();
-    Floor& floor = FeatureFloor();
+    Floor& floor = *CurrentFloor();
     draw(floor);
     DrawText("Press space.", 33, 23, kCyan);
     WaitForSpaceKey();
@@ -64,7 +65,7 @@ void DrawItems(Floor& floor) {
 
 // The sensed traps become known, so the map shows them afterwards.
 void SenseTraps() {
-    for (Tile& tile : FeatureFloor().tiles) {
+    for (Tile& tile : CurrentFloor()->tiles) {
         // A trap buried under an ice block stays buried: the block is not turned into a trap.
         if (tile.trapKind > 0 && (tile.glyph == kFloorGlyph || tile.glyph == kFoundTrapGlyph)) RevealTrap(tile);
     }

@@ -9,6 +9,7 @@
 #include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/monster.h"
 
 namespace {

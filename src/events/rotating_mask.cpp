@@ -4,6 +4,7 @@
 #include "events/world_events.h"
 #include "player/commands.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 
 void MeetRotatingMask() {
     Floor* floor = CurrentFloor();

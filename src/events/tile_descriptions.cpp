@@ -10,6 +10,7 @@
 #include "floors/tile_draws.h"
 #include "player/commands.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 
 namespace {
 

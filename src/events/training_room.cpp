@@ -6,6 +6,7 @@
 #include "player/commands.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 #include "world/game_hooks.h"
 
 void EnterTrainingRoom() {

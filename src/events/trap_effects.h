@@ -8,8 +8,6 @@
 #include "world/floor.h"
 
 // ---- steps the effects share (trap_steps.cpp) ----
-// The floor the character stands on; traps only ever fire there.
-Floor& TrapFloor();
 // The hit points fall by 1 + Random(3 x level + 3).
 void TakeTrapDamage();
 // Sight is worked out first so that the death screens show the place.

@@ -8,6 +8,7 @@
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
+#include "world/current_floor.h"
 #include "world/game_hooks.h"
 #include "world/player.h"
 
@@ -46,7 +47,7 @@ void FallThroughFloor() {
     PrintFeelingMessage();
     p.deepestFloor = std::max(p.deepestFloor, p.currentFloor);
     ClearScreen();
-    Floor& floor = TrapFloor();
+    Floor& floor = *CurrentFloor();
     floor.RedrawSeenTiles();
     ComputeFieldOfView(&floor, p.x, p.y, p.sightRadius);
     RedrawScreenQuiet();

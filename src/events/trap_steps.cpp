@@ -5,6 +5,7 @@
 #include "floors/field_of_view.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/monster.h"
 #include "world/player.h"
 #include "world/sage.h"
@@ -19,7 +20,6 @@ bool IsFreeTile(int32_t floor, int32_t x, int32_t y) {
 
 }  // namespace
 
-Floor& TrapFloor() { return floorArray[player.currentFloor]; }
 
 void TakeTrapDamage() {
     const int32_t wound = rng.Random(3 * player.level + 3);
@@ -28,7 +28,7 @@ void TakeTrapDamage() {
 
 void CheckTrapDeath(const std::string& cause) {
     Player& p = player;
-    if (p.hp <= 0) ComputeFieldOfView(&TrapFloor(), p.x, p.y, p.sightRadius);
+    if (p.hp <= 0) ComputeFieldOfView(CurrentFloor(), p.x, p.y, p.sightRadius);
     p.CheckPlayerDeath(cause, kDungeonKiller);
 }
 
@@ -44,7 +44,7 @@ void MovePlayerTo(int32_t leftFloor, XY spot) {
     floorArray[leftFloor].At(p.x, p.y).monsterPresent = 0;
     p.x = spot.x;
     p.y = spot.y;
-    TrapFloor().At(p.x, p.y).monsterPresent = 1;
+    CurrentFloor()->At(p.x, p.y).monsterPresent = 1;
 }
 
 void StrikeSurroundings() {
@@ -62,7 +62,7 @@ void VanishTrap(Tile& tile) {
     PrintWords("Having used its only charge, the trap evaporates. ");
     tile.trapKind = kNoTrap;
     tile.glyph = kFloorGlyph;
-    tile.colour = TrapFloor().At(0, 0).colour == kIcyWalls ? kIcyGround : kSnowyGround;
+    tile.colour = CurrentFloor()->At(0, 0).colour == kIcyWalls ? kIcyGround : kSnowyGround;
     WaitForSpace();
 }
 

@@ -2,6 +2,7 @@
 #include "events/trap_effects.h"
 #include "player/worn_gear.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 #include "world/monster.h"
 #include "world/player.h"
 #include "world/sage.h"
@@ -11,7 +12,7 @@ namespace {
 // Lava melts icy and snowy walls to bare stone and leaves the ground snowy white.
 void MeltAround() {
     const Player& p = player;
-    Floor& floor = TrapFloor();
+    Floor& floor = *CurrentFloor();
     for (int32_t x = p.x - 1; x <= p.x + 1; ++x) {
         for (int32_t y = p.y - 1; y <= p.y + 1; ++y) {
             if (!Floor::OnMap(x, y)) continue;
@@ -36,7 +37,7 @@ ColourCode IceBlockColour(ColourCode scheme, ColourCode current) {
 // Gold and a hidden trap stay buried under the new blocks.
 void BuryAroundInIce() {
     const Player& p = player;
-    Floor& floor = TrapFloor();
+    Floor& floor = *CurrentFloor();
     const ColourCode scheme = floor.At(0, 0).colour;
     for (int32_t dx = -1; dx <= 1; ++dx) {
         for (int32_t dy = -1; dy <= 1; ++dy) {

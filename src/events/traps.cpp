@@ -7,6 +7,7 @@
 #include "toolkit/id_rows.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/player.h"
 
 namespace {
@@ -67,7 +68,7 @@ void TriggerTrap() {
     Player& p = player;
     if (p.trapLock != 0) return;
     if (!IsFloorNumber(p.currentFloor) || !Floor::OnMap(p.x, p.y)) return;
-    Tile& tile = TrapFloor().At(p.x, p.y);
+    Tile& tile = CurrentFloor()->At(p.x, p.y);
     // A kind the table does not know is no trap; it must not read past the colours.
     if (tile.trapKind < 1 || tile.trapKind > kTrapKindCount) return;
     p.trapLock = 1;

@@ -9,6 +9,7 @@
 #include "skills/skill_def.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/player.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/monster.h"
 #include "world/sage.h"
 
@@ -32,14 +33,14 @@ bool IsRoomForMonster(const Floor& floor, int32_t x, int32_t y) {
 
 // A tile inside the border that fits.
 bool DrawInnerTile(bool (*fits)(const Floor&, int32_t, int32_t), XY& spot) {
-    const Floor& floor = FeatureFloor();
+    const Floor& floor = *CurrentFloor();
     return DrawFittingTile(1, 1, kFloorWidth - 2, kFloorHeight - 2,
                            [&floor, fits](int32_t x, int32_t y) { return fits(floor, x, y); }, spot);
 }
 
 // Any tile of the floor that shows plain floor.
 bool DrawFloorTile(XY& spot) {
-    const Floor& floor = FeatureFloor();
+    const Floor& floor = *CurrentFloor();
     return DrawFittingTile(0, 0, kFloorWidth, kFloorHeight,
                            [&floor](int32_t x, int32_t y) { return floor.At(x, y).glyph == kFloorGlyph; }, spot);
 }
@@ -63,7 +64,7 @@ int32_t DrawDepthShift() {
 }  // namespace
 
 void RevealOrForgetMap(bool forget) {
-    Floor& floor = FeatureFloor();
+    Floor& floor = *CurrentFloor();
     // A confusing floor keeps its map as it is.
     if (floor.feeling == kFeelingConfusing) {
         PrintWords("The spell fizzles! ");
@@ -78,7 +79,7 @@ void RevealOrForgetMap(bool forget) {
 
 void AddTraps() {
     PrintWords("The level feels more dangerous now! The spell added more traps to the floor. ");
-    Floor& floor = FeatureFloor();
+    Floor& floor = *CurrentFloor();
     for (int32_t trap = 0; trap < kAddedTraps; ++trap) {
         XY spot;
         if (!DrawFloorTile(spot)) return;
@@ -101,7 +102,7 @@ void AddMonsters() {
 
 void AddItems() {
     PrintWords("You sense new treasures nearby! The spell added more items to the floor. ");
-    Floor& floor = FeatureFloor();
+    Floor& floor = *CurrentFloor();
     const int32_t depth = static_cast<int32_t>(player.currentFloor * 1.43);
     for (int32_t item = 0; item < kAddedItems; ++item) {
         XY spot;
@@ -127,21 +128,21 @@ void PoisonFloorWithGas() {
 
 void DestroyHiddenTraps() {
     PrintWords("The level feels safer now. The spell destroyed all traps on this floor. ");
-    for (Tile& tile : FeatureFloor().tiles) {
+    for (Tile& tile : CurrentFloor()->tiles) {
         if (tile.glyph == kFloorGlyph && tile.trapKind > 0) tile.trapKind = kNoTrap;
     }
 }
 
 void DestroyIceBlocks() {
     PrintWords("You smell dirty steam. The spell destroyed all iceblocks on this floor. ");
-    for (Tile& tile : FeatureFloor().tiles) {
+    for (Tile& tile : CurrentFloor()->tiles) {
         if (tile.glyph == kIceBlockGlyph) tile.glyph = kFloorGlyph;
     }
 }
 
 void SummonMonstersAround() {
     const Player& p = player;
-    const Floor& floor = FeatureFloor();
+    const Floor& floor = *CurrentFloor();
     int32_t made = 0;
     for (int32_t dx = -1; dx <= 1; ++dx) {
         for (int32_t dy = -1; dy <= 1; ++dy) {
@@ -167,7 +168,7 @@ void SummonMonstersAround() {
 void SendShockwave() {
     PrintWords("A huge shockwave travels through this floor. You feel dizzy. ");
     player.dizziness += 10;
-    Floor& floor = FeatureFloor();
+    Floor& floor = *CurrentFloor();
     // The outer border stays wall, so the floor stays closed.
     for (int32_t x = 1; x < kFloorWidth - 1; ++x) {
         for (int32_t y = 1; y < kFloorHeight - 1; ++y) {

@@ -4,6 +4,7 @@
 #include "items/item_prefixes.h"
 #include "items/worn_properties.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
 #include "world/player.h"
@@ -126,6 +127,6 @@ void Tile::RefreshTopItem() {
 // Tiles out of view keep what they had: what the player remembers.
 void RefreshTopItems() {
     if (!IsFloorNumber(player.currentFloor)) return;
-    for (Tile& tile : floorArray[player.currentFloor].tiles)
+    for (Tile& tile : CurrentFloor()->tiles)
         if (tile.visibleNow) tile.RefreshTopItem();
 }

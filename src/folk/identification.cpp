@@ -4,7 +4,6 @@
 #include "folk/sage_prices.h"
 #include "items/appearances.h"
 #include "items/equipment_list_screen.h"
-#include "player/commands.h"
 #include "player/map_view.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"

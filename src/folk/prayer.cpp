@@ -9,6 +9,7 @@
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"
 #include "world/command_keys.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"
 #include "world/terrain.h"

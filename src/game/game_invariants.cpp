@@ -9,6 +9,7 @@
 #include "items/equip_rules.h"
 #include "toolkit/drawing.h"
 #include "toolkit/text_format.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
 #include "world/monster.h"
@@ -79,7 +80,7 @@ void InvariantReport::CheckCharacter() {
         Fail(FormatText("the character is off the dungeon: %s", Place(player.currentFloor, player.x, player.y).c_str()));
         return;
     }
-    const Tile& tile = floorArray[player.currentFloor].At(player.x, player.y);
+    const Tile& tile = CurrentFloor()->At(player.x, player.y);
     if (!IsWalkable(tile.glyph)) {
         Fail(FormatText("the character %s stands on '%c'", Place(player.currentFloor, player.x, player.y).c_str(), tile.glyph));
     }

@@ -6,6 +6,7 @@
 #include "game/screen_redraw.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -14,7 +15,7 @@ namespace {
 
 void ComputePlayerView() {
     if (!IsFloorNumber(player.currentFloor)) return;
-    ComputeFieldOfView(&floorArray[player.currentFloor], player.x, player.y, player.sightRadius);
+    ComputeFieldOfView(CurrentFloor(), player.x, player.y, player.sightRadius);
 }
 
 // Reads keys until a command uses the action.
@@ -69,7 +70,7 @@ void RunMonsterPhase() {
     PurgeDeadMonsters();
     // A monster that died under the player (crushed on the arrival stairs) leaves the player's tile taken.
     if (IsFloorNumber(player.currentFloor) && Floor::OnMap(player.x, player.y)) {
-        floorArray[player.currentFloor].At(player.x, player.y).monsterPresent = 1;
+        CurrentFloor()->At(player.x, player.y).monsterPresent = 1;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/message_log.h"
 #include "toolkit/terminal.h"
 #include "world/command_keys.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -15,7 +16,7 @@ namespace {
 
 // The map, the monsters, the sages and the character, then a refresh.
 void DrawPlayfield() {
-    if (IsFloorNumber(player.currentFloor)) floorArray[player.currentFloor].DrawFloor();
+    if (IsFloorNumber(player.currentFloor)) CurrentFloor()->DrawFloor();
     DrawMonsters();
     DrawSages();
     player.UpdateWarmthColour();

@@ -25,6 +25,7 @@
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
 #include "toolkit/text_format.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/game_status.h"
 #include "world/item_kind.h"
@@ -101,7 +102,7 @@ bool ChooseNamedGame() {
     // game must not be played.
     if (!LoadGame(name.c_str())) QuitGame();
     ClearScreen();
-    if (IsFloorNumber(player.currentFloor)) floorArray[player.currentFloor].RedrawSeenTiles();
+    if (IsFloorNumber(player.currentFloor)) CurrentFloor()->RedrawSeenTiles();
     return false;
 }
 
@@ -119,7 +120,7 @@ void SetUpNewGame() {
     GenerateDungeon();
     player.PlaceOnUpStairs();
     if (IsFloorNumber(player.currentFloor) && Floor::OnMap(player.x, player.y)) {
-        floorArray[player.currentFloor].At(player.x, player.y).monsterPresent = 1;
+        CurrentFloor()->At(player.x, player.y).monsterPresent = 1;
     }
     ClearScreen();
     if (firstPlay) ShowTutorial(0);
@@ -173,7 +174,7 @@ void InitGame() {
 
     player.RecomputePlayerStats();
     if (IsFloorNumber(player.currentFloor)) {
-        ComputeFieldOfView(&floorArray[player.currentFloor], player.x, player.y, player.sightRadius);
+        ComputeFieldOfView(CurrentFloor(), player.x, player.y, player.sightRadius);
     }
     RedrawWholeScreen();
 }

@@ -12,6 +12,7 @@
 #include "toolkit/program_end.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"
 
@@ -129,7 +130,7 @@ bool TitleMenu() {
                 if (LoadGame(name.c_str())) {
                     ClearScreen();
                     if (IsFloorNumber(player.currentFloor)) {
-                        floorArray[player.currentFloor].RedrawSeenTiles();
+                        CurrentFloor()->RedrawSeenTiles();
                     }
                     return false;
                 }

@@ -9,6 +9,7 @@
 #include "player/commands.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -20,7 +21,7 @@ constexpr int32_t kBombPromptRow = 21;
 // The burst, column by column from the left, each column from the top.
 void Burst(Player& p, int32_t centreX, int32_t centreY, bool thrown) {
     if (!IsFloorNumber(p.currentFloor)) return;
-    Floor& floor = floorArray[p.currentFloor];
+    Floor& floor = *CurrentFloor();
     for (int32_t x = centreX - 1; x <= centreX + 1; ++x) {
         for (int32_t y = centreY - 1; y <= centreY + 1; ++y) {
             if (!Floor::OnMap(x, y)) continue;

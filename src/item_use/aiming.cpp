@@ -6,6 +6,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/terminal.h"
 #include "world/command_keys.h"
+#include "world/current_floor.h"
 #include "world/direction.h"
 #include "world/floor.h"
 #include "world/monster.h"
@@ -47,7 +48,7 @@ bool IsTargetInView(const Player& p) {
     // A target left on another floor is out of view, whatever its square here shows.
     if (target == nullptr || target->floor != p.currentFloor) return false;
     if (!IsFloorNumber(p.currentFloor) || !Floor::OnMap(target->x, target->y)) return false;
-    return floorArray[p.currentFloor].At(target->x, target->y).visibleNow != 0;
+    return CurrentFloor()->At(target->x, target->y).visibleNow != 0;
 }
 
 Monster* MonsterOnPlayersFloor(int32_t x, int32_t y) {

@@ -5,6 +5,7 @@
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The dream shows the floor and bag squares around the character, with what touches them.
 void MarkVision(Player& p) {
     if (!IsFloorNumber(p.currentFloor)) return;
-    Floor& floor = floorArray[p.currentFloor];
+    Floor& floor = *CurrentFloor();
     for (int32_t x = p.x - 19; x <= p.x + 18; ++x) {
         for (int32_t y = p.y - 9; y <= p.y + 8; ++y) {
             if (!Floor::OnMap(x, y)) continue;

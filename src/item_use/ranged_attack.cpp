@@ -8,6 +8,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/monster_abilities.h"
@@ -33,7 +34,7 @@ bool AimRangedAttack(Player& p, const char* verb, bool crumbleIce) {
 
 bool IsDeflected(const Player& p, const Monster& monster) {
     if (monster.ability != kAbilityDeflectsMissiles) return false;
-    if (IsFloorNumber(p.currentFloor) && floorArray[p.currentFloor].feeling == kFeelingStupid) {
+    if (IsFloorNumber(p.currentFloor) && CurrentFloor()->feeling == kFeelingStupid) {
         return false;
     }
     const int32_t roll = rng.Random(10);

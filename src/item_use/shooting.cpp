@@ -10,7 +10,6 @@
 #include "item_use/missiles.h"
 #include "item_use/ranged_attack.h"
 #include "items/item_prefixes.h"
-#include "player/commands.h"
 #include "player/damage_terms.h"
 #include "player/strike_effects.h"
 #include "player/to_hit_result.h"

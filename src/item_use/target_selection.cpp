@@ -13,6 +13,7 @@
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
 #include "world/command_keys.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
 #include "world/monster.h"
@@ -24,7 +25,7 @@ constexpr int32_t kNameWidth = 70;
 
 bool InView(const Player& p, int32_t x, int32_t y) {
     if (!Floor::OnMap(x, y) || !IsFloorNumber(p.currentFloor)) return false;
-    return floorArray[p.currentFloor].At(x, y).visibleNow != 0;
+    return CurrentFloor()->At(x, y).visibleNow != 0;
 }
 
 // Where both cursors start: on the stored target while it is in view, else on the nearest monster in view.
@@ -73,7 +74,7 @@ void ShootIceBlock(Player& p, Floor& floor, int32_t x, int32_t y) {
 bool IsIceBlockForArcher(const Player& p, bool crumbleIce, int32_t x, int32_t y) {
     if (!crumbleIce || p.training != kTrainingArcher || !Floor::OnMap(x, y)) return false;
     if (!IsFloorNumber(p.currentFloor)) return false;
-    return floorArray[p.currentFloor].At(x, y).glyph == kIceBlockGlyph;
+    return CurrentFloor()->At(x, y).glyph == kIceBlockGlyph;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "item_use/zap_wand.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/monster_abilities.h"
@@ -23,7 +24,7 @@ constexpr int32_t kCampfireFuelSpread = 200;
 
 // A tile that may become an ice block or a campfire: bare floor nobody stands on.
 bool IsFreeFloor(int32_t x, int32_t y) {
-    const Tile& tile = PlayersFloor().At(x, y);
+    const Tile& tile = CurrentFloor()->At(x, y);
     return !IsMonsterAt(x, y, player.currentFloor) && !IsSageAt(x, y, 0, 0, player.currentFloor) &&
            tile.glyph == kFloorGlyph && tile.items.empty() && tile.gold == 0;
 }
@@ -37,7 +38,7 @@ void MakeTerrain(int32_t effect, int32_t kind, int32_t x, int32_t y) {
         PrintWords("The spell fizzles. ");
         return;
     }
-    Tile& tile = PlayersFloor().At(x, y);
+    Tile& tile = CurrentFloor()->At(x, y);
     if (effect == kWandColdRain) {
         tile.glyph = kIceBlockGlyph;
         PrintWords("An iceblock appears from out of nowhere. ");
@@ -152,7 +153,7 @@ void OnSelf(const AdjacentWand& wand, int32_t kind) {
 void ReachMonster(const AdjacentWand& wand, int32_t kind, int32_t x, int32_t y) {
     Monster* monster = MonsterOnPlayersFloor(x, y);
     if (monster == nullptr) {
-        if (PlayersFloor().At(x, y).glyph == kFloorGlyph) FlashTile(x, y, wand.flash);
+        if (CurrentFloor()->At(x, y).glyph == kFloorGlyph) FlashTile(x, y, wand.flash);
         return;
     }
     PrintWords(wand.onMonster);

@@ -4,6 +4,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -54,7 +55,7 @@ void ZapBloodRain(int32_t kind) {
     PrintWords("A dark, red cloud appears above you. It starts raining... Blood! You feel an urge to growl! The beast "
                "within you wakes up! ");
     if (player.WetClothes(kBloodWetness, kBloodSoakedPieces)) PrintWords("Your clothes get wet from the blood. ");
-    Floor& floor = PlayersFloor();
+    Floor& floor = *CurrentFloor();
     for (int32_t x = 0; x < kFloorWidth; ++x) {
         for (int32_t y = 0; y < kFloorHeight; ++y) {
             // The corner keeps the colour of the floor's scheme.
@@ -74,7 +75,7 @@ void ZapBloodRain(int32_t kind) {
 
 void ZapDemonicFlames(int32_t kind) {
     QuietRedraw();
-    Floor& floor = PlayersFloor();
+    Floor& floor = *CurrentFloor();
     const ColourCode walls = floor.At(0, 0).colour;
     const int32_t r = player.sightRadius;
     bool burst = false;

@@ -3,6 +3,7 @@
 #include "item_use/zap_wand.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -14,7 +15,7 @@ constexpr int32_t kBoltWarmth = 300;
 constexpr int32_t kSlowedTurns = 30;
 
 void FrostAt(int32_t x, int32_t y) {
-    Floor& floor = PlayersFloor();
+    Floor& floor = *CurrentFloor();
     Tile& tile = floor.At(x, y);
     // Snow on a stone floor freezes to ice.
     if (tile.colour == kSnowyGround && floor.At(0, 0).colour == kStoneWalls && tile.glyph == kFloorGlyph) {
@@ -27,7 +28,7 @@ void FrostAt(int32_t x, int32_t y) {
 }
 
 void FireAt(int32_t x, int32_t y) {
-    Tile& tile = PlayersFloor().At(x, y);
+    Tile& tile = CurrentFloor()->At(x, y);
     if (tile.colour == kIcyGround && tile.glyph == kFloorGlyph) tile.colour = kSnowyGround;
     if (Monster* monster = MonsterOnPlayersFloor(x, y)) {
         AnnounceBoltHit(*monster);
@@ -73,7 +74,7 @@ void ZapElementalBolt(const ElementalBolt& bolt, char direction) {
 }  // namespace
 
 void TraceBolt(Direction direction, ColourCode colour, int32_t steps, AtWall atWall, void (*actAt)(int32_t, int32_t)) {
-    Floor& floor = PlayersFloor();
+    Floor& floor = *CurrentFloor();
     int32_t x = player.x + direction.step.x;
     int32_t y = player.y + direction.step.y;
     for (int32_t step = 0; step < steps; ++step) {

@@ -5,6 +5,7 @@
 #include "item_use/zap_wand.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -44,7 +45,7 @@ void ZapLightningBolt(char direction) {
     int32_t dx = start.step.x;
     int32_t dy = start.step.y;
     char glyph = start.lineGlyph;
-    Floor& floor = PlayersFloor();
+    Floor& floor = *CurrentFloor();
     // p is where the bolt is, q the square it came from.
     int32_t qx = player.x;
     int32_t qy = player.y;

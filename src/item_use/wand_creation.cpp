@@ -5,6 +5,7 @@
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/item_data.h"
 #include "world/item_types.h"
@@ -43,7 +44,7 @@ int32_t CreationCategoryOf(int key) {
 }
 
 void ZapCreation(int32_t kind) {
-    Tile& feet = PlayersFloor().At(player.x, player.y);
+    Tile& feet = CurrentFloor()->At(player.x, player.y);
     if (feet.items.size() >= static_cast<std::size_t>(kMaxTileItems)) {
         PrintWords("The spell fizzles. ");
         QuietRedraw();

@@ -3,6 +3,7 @@
 #include "item_use/zap_wand.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // The trap kind stays; the map now shows the trap in its colour.
 void RevealTraps() {
-    for (Tile& tile : PlayersFloor().tiles) {
+    for (Tile& tile : CurrentFloor()->tiles) {
         if (tile.trapKind <= kNoTrap || tile.trapKind > kTrapKindCount) continue;
         tile.glyph = kFoundTrapGlyph;
         tile.colour = kTrapColour[tile.trapKind];

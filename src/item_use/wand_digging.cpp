@@ -6,6 +6,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/item_types.h"
 #include "world/player.h"
@@ -58,7 +59,7 @@ void ZapDigging(char direction) {
     }
     PrintWords("The wand shoots out a flying shovel! ");
     const Direction line = DirectionOfDigit(direction);
-    Floor& floor = PlayersFloor();
+    Floor& floor = *CurrentFloor();
     int32_t x = player.x + line.step.x;
     int32_t y = player.y + line.step.y;
     for (int32_t count = 0; count < kShovelSteps; ++count) {

@@ -2,6 +2,7 @@
 // and fools nobody else.
 #include "item_use/zap_wand.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"
 #include "world/sage.h"
@@ -26,7 +27,7 @@ void ZapPersuasion(int32_t kind, char direction) {
     const int32_t x = player.x + step.x;
     const int32_t y = player.y + step.y;
     if (!Floor::OnMap(x, y)) return;
-    const char glyph = PlayersFloor().At(x, y).glyph;
+    const char glyph = CurrentFloor()->At(x, y).glyph;
     if (MonsterOnPlayersFloor(x, y) != nullptr) {
         PrintWords("An ethereal man appears in front of the monster and starts talking. The monster attacks the image "
                    "and the spell fizzles. ");

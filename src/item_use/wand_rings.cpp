@@ -2,6 +2,7 @@
 #include "item_use/zap_wand.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -45,7 +46,7 @@ void ZapRingWand(int32_t effect, int32_t kind) {
     QuietRedraw();
     IdentifyWand(kind);
     PrintWords(wand->opening);
-    Floor& floor = PlayersFloor();
+    Floor& floor = *CurrentFloor();
     for (int32_t dx = -1; dx <= 1; ++dx) {
         for (int32_t dy = -1; dy <= 1; ++dy) {
             if (dx == 0 && dy == 0) continue;

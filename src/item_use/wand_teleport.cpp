@@ -6,6 +6,7 @@
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/xy.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -20,7 +21,7 @@ constexpr int32_t kSageRoom = 6;
 
 bool FitsDestination(int32_t x, int32_t y, bool forSage) {
     if (!IsFreeSquare(x, y) || (x == player.x && y == player.y)) return false;
-    return !forSage || PlayersFloor().CountGlyphAround(x, y, 1, kFloorGlyph) >= kSageRoom;
+    return !forSage || CurrentFloor()->CountGlyphAround(x, y, 1, kFloorGlyph) >= kSageRoom;
 }
 
 // A random square that fits; false on a floor that has none.
@@ -46,7 +47,7 @@ bool DrawDestination(bool forSage, XY& spot) {
 }
 
 void MoveOccupant(int32_t& x, int32_t& y, const XY& to) {
-    Floor& floor = PlayersFloor();
+    Floor& floor = *CurrentFloor();
     floor.At(x, y).monsterPresent = 0;
     x = to.x;
     y = to.y;
@@ -93,7 +94,7 @@ void ZapTeleport(int32_t kind, char direction) {
             MoveOccupant(sage->x, sage->y, destination);
             sage->seen = 0;
         }
-    } else if (PlayersFloor().At(x, y).glyph == kFloorGlyph) {
+    } else if (CurrentFloor()->At(x, y).glyph == kFloorGlyph) {
         FlashTile(x, y, kMagenta);
     }
 }

@@ -3,6 +3,7 @@
 #include "item_use/zap_wand.h"
 #include "player/commands.h"
 #include "toolkit/drawing.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
 #include "world/monster.h"
@@ -18,7 +19,7 @@ void ShowMark(char glyph, int32_t x, int32_t y, ColourCode colour) {
 }
 
 void DrawSensedTraps() {
-    const Floor& floor = PlayersFloor();
+    const Floor& floor = *CurrentFloor();
     for (int32_t x = 0; x < kFloorWidth; ++x) {
         for (int32_t y = 0; y < kFloorHeight; ++y) {
             if (floor.At(x, y).trapKind > kNoTrap) DrawChar(kFoundTrapGlyph, x, y, kLightRed);
@@ -35,7 +36,7 @@ void DrawSensedMonsters() {
 }
 
 void DrawSensedItems() {
-    const Floor& floor = PlayersFloor();
+    const Floor& floor = *CurrentFloor();
     for (int32_t x = 0; x < kFloorWidth; ++x) {
         for (int32_t y = 0; y < kFloorHeight; ++y) {
             const Tile& tile = floor.At(x, y);

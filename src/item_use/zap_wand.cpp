@@ -12,6 +12,7 @@
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
 #include "world/monster.h"
@@ -41,11 +42,10 @@ void IdentifyWand(int32_t kind) {
     if (kind >= 0 && kind < kItemKindCount) player.identifiedKinds[kind] = 1;
 }
 
-Floor& PlayersFloor() { return floorArray[player.currentFloor]; }
 
 bool IsFreeSquare(int32_t x, int32_t y) {
     if (!Floor::OnMap(x, y)) return false;
-    return PlayersFloor().At(x, y).glyph == kFloorGlyph && !IsMonsterAt(x, y, player.currentFloor) &&
+    return CurrentFloor()->At(x, y).glyph == kFloorGlyph && !IsMonsterAt(x, y, player.currentFloor) &&
            !IsSageAt(x, y, 0, 0, player.currentFloor);
 }
 

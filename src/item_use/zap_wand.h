@@ -7,6 +7,7 @@
 #include "item_use/aiming.h"
 #include "item_use/item_use_redraws.h"
 #include "toolkit/colour.h"
+#include "world/current_floor.h"
 #include "world/direction.h"
 #include "world/terrain.h"
 
@@ -59,8 +60,6 @@ void RunWandEffect(int32_t effect, int32_t kind);
 void IdentifyWand(int32_t kind);
 // Bare floor on the player's floor with no monster and no sage on it.
 bool IsFreeSquare(int32_t x, int32_t y);
-// The player's floor.
-Floor& PlayersFloor();
 // The level times the factor, truncated toward zero.
 int32_t LevelTimes(double factor);
 // "The bolt hits ", the monster named as a demon or with "the ", and ". ".

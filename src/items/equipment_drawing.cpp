@@ -13,6 +13,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/terminal.h"
 #include "toolkit/text_format.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"
 

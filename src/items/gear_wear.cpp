@@ -14,6 +14,7 @@
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"
 

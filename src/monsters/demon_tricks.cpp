@@ -10,6 +10,7 @@
 #include "player/surroundings.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/game_hooks.h"
 #include "world/player.h"
@@ -129,7 +130,7 @@ void MoveDemon(Monster& demon, XY to) {
 }
 
 void MovePlayer(XY to) {
-    Floor& floor = floorArray[player.currentFloor];
+    Floor& floor = *CurrentFloor();
     LeaveSquare(floor, player.x, player.y);
     player.x = to.x;
     player.y = to.y;
@@ -137,7 +138,7 @@ void MovePlayer(XY to) {
 }
 
 void LookAround() {
-    ComputeFieldOfView(&floorArray[player.currentFloor], player.x, player.y, player.sightRadius);
+    ComputeFieldOfView(CurrentFloor(), player.x, player.y, player.sightRadius);
 }
 
 void RedrawAndLookAround() {
@@ -267,7 +268,7 @@ int32_t Sign(int32_t value) { return (value > 0) - (value < 0); }
 void GustOfWind(Monster& omuerp) {
     const int32_t dx = Sign(player.x - omuerp.x);
     const int32_t dy = Sign(player.y - omuerp.y);
-    Floor& floor = floorArray[player.currentFloor];
+    Floor& floor = *CurrentFloor();
     LeaveSquare(floor, player.x, player.y);
     int32_t steps = 0;
     for (; steps < kGustSteps; ++steps) {

@@ -7,6 +7,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/terminal.h"
 #include "toolkit/text_format.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/game_hooks.h"
 #include "world/monster.h"
@@ -96,7 +97,7 @@ void Monster::ShowMonsterExamination(std::string healthWord) {
     ClearScreen();
     if (IsFloorNumber(floor)) floorArray[floor].RedrawSeenTiles();
     if (IsFloorNumber(player.currentFloor)) {
-        ComputeFieldOfView(&floorArray[player.currentFloor], player.x, player.y, player.sightRadius);
+        ComputeFieldOfView(CurrentFloor(), player.x, player.y, player.sightRadius);
     }
     RedrawScreen();
 }

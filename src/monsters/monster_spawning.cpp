@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -50,7 +51,7 @@ int32_t LevelJitter() {
 // A snowman under the player calls up tougher monsters, magic writing weaker ones.
 int32_t JitterFromPlayersTile(int32_t floor) {
     if (!IsFloorNumber(player.currentFloor) || !Floor::OnMap(player.x, player.y)) return 0;
-    const char underfoot = floorArray[player.currentFloor].At(player.x, player.y).glyph;
+    const char underfoot = CurrentFloor()->At(player.x, player.y).glyph;
     int32_t jitter = 0;
     if (floor < 32 && underfoot == kSnowmanGlyph) jitter += 4;
     if (floor > 3 && underfoot == kWritingGlyph) jitter -= 4;

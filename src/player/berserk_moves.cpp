@@ -1,6 +1,7 @@
 // A berserk character only moves to close in on a monster it can see.
 #include "player/commands.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"

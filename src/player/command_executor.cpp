@@ -6,6 +6,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "world/command_keys.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"
 

@@ -6,8 +6,6 @@
 
 class Floor;
 
-// The floor the character is on; null off the floor array (the surface).
-Floor* CurrentFloor();
 // The glyph at (x + dx, y + dy) of the character's floor; off the map, or with
 // no floor, it reads as wall.
 char GlyphBesidePlayer(int32_t dx, int32_t dy);

@@ -2,6 +2,7 @@
 
 #include "floors/field_of_view.h"
 #include "toolkit/drawing.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"
 
@@ -9,7 +10,7 @@ void MoveCursorToPlayer() { MoveCursor(player.x, player.y); }
 
 bool RestoreMapView() {
     if (!IsFloorNumber(player.currentFloor)) return false;
-    Floor& floor = floorArray[player.currentFloor];
+    Floor& floor = *CurrentFloor();
     floor.RedrawSeenTiles();
     ComputeFieldOfView(&floor, player.x, player.y, player.sightRadius);
     return true;

@@ -4,6 +4,7 @@
 #include "player/commands.h"
 #include "player/surroundings.h"
 #include "world/command_keys.h"
+#include "world/current_floor.h"
 #include "world/direction.h"
 #include "world/floor.h"
 #include "world/player.h"
@@ -48,8 +49,6 @@ int32_t StepTowards(int32_t command) {
 }
 
 }  // namespace
-
-Floor* CurrentFloor() { return FloorAt(player.currentFloor); }
 
 char GlyphBesidePlayer(int32_t dx, int32_t dy) {
     const Floor* floor = CurrentFloor();

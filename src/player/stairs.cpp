@@ -8,6 +8,7 @@
 #include "records/endings.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/game_hooks.h"
 #include "world/monster.h"

@@ -14,6 +14,7 @@
 #include "skills/skill_def.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/game_status.h"
 #include "world/item_kind.h"
@@ -523,7 +524,7 @@ std::string OtherInfoSection(const Report& r) {
     std::string text = "\n\n-----Other info-----\n";
     text += LayoutsBelow();
     if (!r.victory && IsFloorNumber(player.currentFloor)) {
-        const char* phrase = FeelingPhrase(floorArray[player.currentFloor].feeling);
+        const char* phrase = FeelingPhrase(CurrentFloor()->feeling);
         if (*phrase != '\0') text += p.subject + phrase;
     }
     text += FormatText(StyleLine(r.fightingStyle), p.subject.c_str());

@@ -7,6 +7,7 @@
 #include "toolkit/field_codec.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/run_length.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/game_hooks.h"
 #include "world/game_status.h"
@@ -79,7 +80,7 @@ void RestoreDerivedState() {
     PurgeDeadMonsters();
     player.ApplyTrainingSkills(true);
     // The monsters see as far as the light of the floor lets them, as on arrival.
-    monsterVisionRange = MonsterVisionRangeOn(floorArray[player.currentFloor].feeling);
+    monsterVisionRange = MonsterVisionRangeOn(CurrentFloor()->feeling);
 }
 
 // Everything a load may have touched goes back to how start-up left it; the

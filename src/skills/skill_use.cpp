@@ -9,6 +9,7 @@
 #include "skills/skill_effects.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"
 
@@ -46,7 +47,7 @@ int32_t ShownSkillCost(const Player& p, int32_t position) {
 
 bool IsSkillFreeFloor(const Player& p) {
     return IsFloorNumber(p.currentFloor) &&
-           floorArray[p.currentFloor].feeling == kFeelingStupid;
+           CurrentFloor()->feeling == kFeelingStupid;
 }
 
 void DrawSkillRefusal(const char* text) {

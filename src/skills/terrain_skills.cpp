@@ -9,6 +9,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
 #include "world/monster.h"

@@ -5,7 +5,6 @@
 #include "game/game.h"
 #include "monsters/monster_fixture.h"
 #include "player/command_helpers.h"
-#include "player/commands.h"
 #include "support/screen_test.h"
 #include "world/command_keys.h"
 #include "world/monster_abilities.h"

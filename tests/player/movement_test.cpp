@@ -5,7 +5,6 @@
 
 #include "floors/floor_feelings.h"
 #include "player/command_helpers.h"
-#include "player/commands.h"
 #include "support/game_state.h"
 #include "support/screen_test.h"
 #include "toolkit/message_log.h"
