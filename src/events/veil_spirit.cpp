@@ -53,6 +53,8 @@ void ChangePeakHealth(bool good) {
     const int32_t wound = rng.Random(3 * p.level + 3);
     p.hp -= 1 + wound;
     p.maxHp -= 2 * FloorGroup() + 2;
+    // A lower peak holds no more hit points than itself, as after frostbite.
+    p.hp = std::min(p.hp, p.maxHp);
     p.CheckPlayerDeath("HE was blasted by an angry veil spirit.", kDungeonKiller);
 }
 
@@ -67,7 +69,8 @@ void ChangePeakEnergy(bool good) {
     PrintWords("You see a looming face of an angry veil spirit. You feel depressed and powerless. Your peak energy "
                "feels worse. ");
     p.sp = 0;
-    p.maxSp -= 2 * FloorGroup() + 2;
+    // A peak below nothing would leave even no special points above it.
+    p.maxSp = std::max(p.maxSp - (2 * FloorGroup() + 2), 0);
 }
 
 void ChangeWarmth(bool good) {

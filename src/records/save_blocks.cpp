@@ -2,6 +2,7 @@
 #include "records/save_blocks.h"
 
 #include "items/appearances.h"
+#include "records/game_invariants.h"
 #include "shell/command_line.h"
 #include "skills/skill_def.h"
 #include "toolkit/field_codec.h"
@@ -130,6 +131,12 @@ SaveStreamResult ReadSaveStream(const std::vector<uint8_t>& stream) {
         return SaveStreamResult::kDamaged;
     }
     RestoreDerivedState();
+    // Damage that no count or index shows can still leave a game its own rules
+    // forbid; they are checked on the game as it will be played, mended first.
+    if (!BrokenStateInvariants(InvariantScope::kEveryFloor).empty()) {
+        ResetKeepingRandomState();
+        return SaveStreamResult::kDamaged;
+    }
     return SaveStreamResult::kRead;
 }
 

@@ -27,8 +27,9 @@ enum class SaveStreamResult { kRead, kWrongVersion, kDamaged };
 
 // Reads an unpacked save stream into the game. The state is reset first and,
 // should the stream be damaged in any way (short, too long, a value out of its
-// range), reset again: never a half-loaded game. A stream of another version
-// changes nothing. The random generator keeps its state throughout.
+// range, a game that breaks its invariants), reset again: never a half-loaded
+// game. A stream of another version changes nothing. The random generator keeps
+// its state throughout.
 SaveStreamResult ReadSaveStream(const std::vector<uint8_t>& stream);
 
 // The save file's bytes: the save stream, run-length packed.

@@ -182,6 +182,30 @@ TEST_F(FeatureTest, TheVeilSpiritRaisesOrLowersPeakHealthByTheFloorGroup) {
     EXPECT_TRUE(Says("Your peak health feels worse."));
 }
 
+// A lowered peak is a peak: the hit points above it are cut to it, and the
+// special points' peak stops at 0.
+TEST_F(FeatureTest, TheAngryVeilSpiritLeavesNoPointsAboveTheirPeak) {
+    PrepareFeatureFloor(14, kStoneWalls);  // group 2: peaks fall by 6
+    PlaceFeature(kVeilSpiritGlyph, kFeatureUnused);
+    player.level = 1;
+    player.maxHp = 30;
+    player.hp = 30;
+    // Peak health in a bad mood, and the smallest wound.
+    SeedFor([](RandomMother& r) { return r.Random(6) == 0 && r.Random(11) < 4 && r.Random(6) == 0; });
+    player.UseDungeonFeature();
+    EXPECT_EQ(player.maxHp, 24);
+    EXPECT_EQ(player.hp, 24);
+
+    PlaceFeature(kVeilSpiritGlyph, kFeatureUnused);
+    player.maxSp = 4;
+    player.sp = 4;
+    SeedFor([](RandomMother& r) { return r.Random(6) == 1 && r.Random(11) < 4; });
+    player.UseDungeonFeature();
+    EXPECT_EQ(player.maxSp, 0);
+    EXPECT_EQ(player.sp, 0);
+    EXPECT_TRUE(Says("Your peak energy feels worse."));
+}
+
 TEST_F(FeatureTest, TheVeilSpiritRechargesWands) {
     DefineKind(kWeaponKind + 1, kItemWand, 0, "wand of frost");
     const int32_t wand = Carry(kWeaponKind + 1);

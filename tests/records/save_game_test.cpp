@@ -11,10 +11,12 @@
 #include "shell/command_line.h"
 #include "support/screen_test.h"
 #include "support/working_directory.h"
+#include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/platform.h"
 #include "toolkit/run_length.h"
 #include "toolkit/toolkit_hooks.h"
+#include "world/floor.h"
 #include "world/game_status.h"
 
 namespace {
@@ -48,6 +50,19 @@ protected:
 
     // The packed save of the game as it is now, as the save command writes it.
     static std::vector<uint8_t> PackedGame() { return RunLengthPack(WriteSaveStream()); }
+
+    // The save file holds the bytes: the load refuses them as damaged, keeps
+    // the file, and leaves nothing of a game behind.
+    void ExpectRefusedAsDamaged(const std::vector<uint8_t>& bytes) {
+        PutFile("Tester.hmd", bytes);
+        Type("k");
+        EXPECT_FALSE(LoadGame("Tester"));
+        EXPECT_EQ(TextAt(5, 11, 45), "The save file is damaged and can't be loaded.");
+        EXPECT_EQ(TextAt(6, 19, 38), "Press a key to return to the main menu");
+        EXPECT_EQ(FileBytes("Tester.hmd"), bytes);
+        EXPECT_EQ(player.name[0], '\0');
+        EXPECT_EQ(monsterListHead, nullptr);
+    }
 
     static void UseNameMode() {
         programArgs = {"-name", "Tester"};
@@ -135,15 +150,52 @@ TEST_F(SaveGameFile, ADamagedSaveIsRefusedAndKept) {
     for (const std::vector<uint8_t>& bytes : damaged) {
         SCOPED_TRACE(std::to_string(bytes.size()) + " bytes");
         ASSERT_TRUE(MakeNewGame(kGameSeed));
-        PutFile("Tester.hmd", bytes);
-        Type("k");
-        EXPECT_FALSE(LoadGame("Tester"));
-        EXPECT_EQ(TextAt(5, 11, 45), "The save file is damaged and can't be loaded.");
-        EXPECT_EQ(TextAt(6, 19, 38), "Press a key to return to the main menu");
-        EXPECT_EQ(FileBytes("Tester.hmd"), bytes);
-        EXPECT_EQ(player.name[0], '\0');
-        EXPECT_EQ(monsterListHead, nullptr);
+        ExpectRefusedAsDamaged(bytes);
     }
+}
+
+// Damage that no count or index shows can still give a game that breaks its
+// own rules. Each case changes a sound game as the damage would, saves it and
+// loads it: refused like any damaged save, kept, and nothing of it loaded.
+TEST_F(SaveGameFile, ASaveWhoseGameBreaksItsRulesIsRefusedAndKept) {
+    struct Case {
+        const char* what;
+        void (*damage)(Monster& monster, Floor& floor);
+    };
+    const Case cases[] = {
+        {"a monster above its maximum hit points", [](Monster& monster, Floor&) { monster.hp = 16842512; }},
+        {"a monster in a wall",
+         [](Monster& monster, Floor& floor) {
+             floor.At(monster.x, monster.y).monsterPresent = 0;
+             monster.x = 0;  // the corner of every floor is wall
+             monster.y = 0;
+             floor.At(0, 0).monsterPresent = 1;
+         }},
+        {"an occupied mark with nobody on it",
+         [](Monster&, Floor& floor) {
+             for (Tile& tile : floor.tiles) {
+                 if (tile.glyph != kFloorGlyph || tile.monsterPresent != 0) continue;
+                 tile.monsterPresent = 1;
+                 return;
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(MakeNewGame(kGameSeed));
+        ASSERT_NE(monsterListHead, nullptr);
+        c.damage(*monsterListHead, floorArray[monsterListHead->floor]);
+        ExpectRefusedAsDamaged(PackedGame());
+    }
+}
+
+// A text that once lost its end at the screen's edge is a fault of that
+// screen, not of the game: the save still loads.
+TEST_F(SaveGameFile, ATextCutAtTheEdgeEarlierDoesNotRefuseASoundSave) {
+    PutFile("Tester.hmd", PackedGame());
+    DrawChar('x', 80, 0, kWhite);
+    ResetGameState();
+    EXPECT_TRUE(LoadGame("Tester"));
 }
 
 TEST_F(SaveGameFile, ASaveOfAnotherVersionEndsTheProgramAndStays) {

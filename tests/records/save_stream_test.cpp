@@ -137,6 +137,7 @@ TEST_F(SaveStream, CountsAndIndicesOutOfRangeAreRefused) {
     Wear(kSlotMainWeapon, FirstKindOfType(kItemWeapon));
     Carry(FirstKindOfType(kItemPotion));
     AddSage(10, 10, 3);
+    floorArray[3].At(10, 10).monsterPresent = 1;  // a sage's square is taken, as on a real floor
     floorArray[0].At(1, 1).items.push_back(player.inventory[0]);
     const std::map<std::string, size_t> start = BlockStarts();
     const size_t p = start.at("player");

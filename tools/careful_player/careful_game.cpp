@@ -14,7 +14,7 @@
 
 #include "careful_brain.h"
 #include "game/game.h"
-#include "game/game_invariants.h"
+#include "records/game_invariants.h"
 #include "records/high_scores.h"
 #include "toolkit/drawing.h"
 #include "toolkit/random_mother.h"

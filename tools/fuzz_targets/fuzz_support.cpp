@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/game_invariants.h"
+#include "records/game_invariants.h"
 #include "game/game_state.h"
 #include "items/appearances.h"
 #include "items/item_prefixes.h"

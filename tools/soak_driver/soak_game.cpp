@@ -13,7 +13,7 @@
 #include <deque>
 
 #include "game/game.h"
-#include "game/game_invariants.h"
+#include "records/game_invariants.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"

@@ -1,7 +1,7 @@
 // The rules a game keeps between turns, checked from the outside: the code that
 // moves, spawns, drops and equips keeps them one change at a time, and this
 // looks at the whole state at once.
-#include "game/game_invariants.h"
+#include "records/game_invariants.h"
 
 #include <bitset>
 #include <cstring>
@@ -25,6 +25,8 @@ public:
     explicit InvariantReport(InvariantScope scope) : scope(scope) {}
 
     std::vector<std::string> Check();
+    // The same and the drawing's record of texts cut at the edge.
+    std::vector<std::string> CheckWithDrawing();
 
 private:
     bool Covers(int32_t floor) const {
@@ -186,10 +188,17 @@ std::vector<std::string> InvariantReport::Check() {
         if (Covers(floor)) CheckTiles(floor);
     }
     CheckInventory();
+    return broken;
+}
+
+std::vector<std::string> InvariantReport::CheckWithDrawing() {
+    Check();
     CheckDrawing();
     return broken;
 }
 
 }  // namespace
 
-std::vector<std::string> BrokenGameInvariants(InvariantScope scope) { return InvariantReport(scope).Check(); }
+std::vector<std::string> BrokenStateInvariants(InvariantScope scope) { return InvariantReport(scope).Check(); }
+
+std::vector<std::string> BrokenGameInvariants(InvariantScope scope) { return InvariantReport(scope).CheckWithDrawing(); }

@@ -1,4 +1,4 @@
-#include "game/game_invariants.h"
+#include "records/game_invariants.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "support/game_state.h"
 #include "support/hand_made_world.h"
+#include "toolkit/drawing.h"
 #include "world/item_kind.h"
 
 namespace {
@@ -100,6 +101,16 @@ TEST_F(GameInvariants, CharactersFloorScopeLeavesTheOtherFloorsTiles) {
     floorArray[kFloor + 1].At(5, 5).monsterPresent = 1;
     EXPECT_TRUE(BrokenGameInvariants(InvariantScope::kCharactersFloor).empty());
     EXPECT_EQ(BrokenGameInvariants(InvariantScope::kEveryFloor).size(), 1u);
+}
+
+// A text cut at the screen's edge is a fault of the play, not of the state: a
+// loaded save is judged without it.
+TEST_F(GameInvariants, OnlyTheWholeCheckNamesATextCutAtTheEdge) {
+    DrawChar('x', 80, 0, kWhite);
+    EXPECT_TRUE(BrokenStateInvariants().empty());
+    const std::vector<std::string> broken = BrokenGameInvariants();
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(broken[0], "1 draws lost text past column 79");
 }
 
 }  // namespace
