@@ -88,7 +88,7 @@ void ChangeWarmth(bool good) {
 bool ChangeWandCharges(bool good) {
     bool found = false;
     for (ItemData& item : player.inventory) {
-        if (item.kind < 0 || item.kind >= kItemKindCount || itemKinds[item.kind].type != kItemWand) continue;
+        if (!IsItemKindIndex(item.kind) || itemKinds[item.kind].type != kItemWand) continue;
         found = true;
         if (good) {
             item.durability += kWandCharges;
@@ -113,7 +113,7 @@ bool ChangeWear(bool good) {
     if (index < 0) return false;
     ItemData& item = player.inventory[index];
     if (good) {
-        if (item.kind >= 0 && item.kind < kItemKindCount) item.durability = itemKinds[item.kind].maxDurability;
+        if (IsItemKindIndex(item.kind)) item.durability = itemKinds[item.kind].maxDurability;
         PrintWords(
             "A small humanoid creature jumps from behind the veil and bangs your equipment with a small hammer. The "
             "thing is already gone after you realize what happened, but the item looks brand new. ");

@@ -14,8 +14,6 @@ namespace {
 // What the map shows of an item whose kind is not in the table.
 constexpr char kUnknownItemGlyph = '?';
 
-bool IsKindIndex(int32_t kind) { return kind >= 0 && kind < kItemKindCount; }
-
 // Weapons, armour and cloth wear, can be cursed and take a rolled durability.
 bool IsWearable(int32_t type) { return type == kItemWeapon || type == kItemArmour || type == kItemCloth; }
 
@@ -65,7 +63,7 @@ int32_t RollPrefix(const ItemKind& kindData) {
 
 void Tile::PutItemOnTile(int32_t kind, int32_t durability, int32_t blessing, uint8_t identified, uint8_t fresh,
                          int32_t prefix, uint8_t empty) {
-    if (!IsKindIndex(kind)) return;
+    if (!IsItemKindIndex(kind)) return;
     if (static_cast<int32_t>(items.size()) >= kMaxTileItems) return;
     const ItemKind& kindData = itemKinds[kind];
 
@@ -96,13 +94,13 @@ void Tile::PutItemOnTile(int32_t kind, int32_t durability, int32_t blessing, uin
 
 char Tile::FirstItemGlyph() const {
     const int32_t kind = items.front().kind;
-    return IsKindIndex(kind) ? static_cast<char>(itemKinds[kind].glyph) : kUnknownItemGlyph;
+    return IsItemKindIndex(kind) ? static_cast<char>(itemKinds[kind].glyph) : kUnknownItemGlyph;
 }
 
 // Unidentified-looking things show the colour of their appearance.
 ColourCode Tile::FirstItemColour() const {
     const int32_t kind = items.front().kind;
-    if (!IsKindIndex(kind)) return kDarkGrey;
+    if (!IsItemKindIndex(kind)) return kDarkGrey;
     switch (itemKinds[kind].type) {
         case kItemPotion: return PotionAppearanceColor(kind);
         case kItemWand: return WandAppearanceColor(kind);

@@ -36,7 +36,7 @@ bool NeedsHealing(const Player& p) {
 
 void HandOverFiremead() {
     for (ItemData& item : player.inventory) {
-        if (item.kind >= 0 && item.kind < kItemKindCount && std::strcmp(itemKinds[item.kind].name, kFiremead) == 0) {
+        if (IsItemKindIndex(item.kind) && std::strcmp(itemKinds[item.kind].name, kFiremead) == 0) {
             item.quantity += 1;
             player.RecomputePlayerStats();
             return;

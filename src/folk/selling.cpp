@@ -49,7 +49,7 @@ int32_t HandleSaleKey(ListCursor& cursor, int key) {
 
 int32_t Player::ItemSaleValue(int32_t index) {
     const ItemData& item = inventory[static_cast<std::size_t>(index)];
-    if (item.kind < 0 || item.kind >= kItemKindCount) return 0;
+    if (!IsItemKindIndex(item.kind)) return 0;
     const ItemKind& kind = itemKinds[item.kind];
     const int32_t base = kind.baseValue;
     const int32_t depth = SaleDepthFactor(currentFloor);

@@ -22,7 +22,7 @@ bool IsMaterial(const ItemData&, const ItemKind& kind) { return kind.type == kIt
 
 bool CarriesMaterial() {
     return std::any_of(player.inventory.begin(), player.inventory.end(), [](const ItemData& item) {
-        return item.kind >= 0 && item.kind < kItemKindCount && itemKinds[item.kind].type == kItemMaterial;
+        return IsItemKindIndex(item.kind) && itemKinds[item.kind].type == kItemMaterial;
     });
 }
 

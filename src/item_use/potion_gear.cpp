@@ -12,7 +12,7 @@ namespace {
 
 bool NeedsRepair(const Player& p) {
     return std::any_of(p.inventory.begin(), p.inventory.end(), [](const ItemData& item) {
-        if (item.kind < 0 || item.kind >= kItemKindCount) return false;
+        if (!IsItemKindIndex(item.kind)) return false;
         const ItemKind& kind = itemKinds[item.kind];
         const bool wears = kind.type == kItemWeapon || kind.type == kItemArmour || kind.type == kItemCloth;
         return wears && item.durability < kind.maxDurability;

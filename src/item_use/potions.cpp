@@ -148,7 +148,7 @@ void ShowPending(const PotionDrink& drink) {
 void Player::DrinkPotion(int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(inventory.size())) return;
     const int32_t kind = inventory[index].kind;
-    if (kind < 0 || kind >= kItemKindCount) return;
+    if (!IsItemKindIndex(kind)) return;
     PotionDrink drink{*this, identifiedKinds[kind] != 0};
     messageLog.PrintMessage("You ");
     messageLog.PrintMessage("take ");

@@ -83,7 +83,7 @@ void Player::ResolveThrownProjectile(Monster& target) {
     std::string text = "@WYou ";
     if (critical) text += "@Ycritically@W ";
     text += damage > target.maxHp / 18 ? "hit " : "hit, but merely scratch ";
-    const char* kindName = kind >= 0 && kind < kItemKindCount ? itemKinds[kind].name : "";
+    const char* kindName = IsItemKindIndex(kind) ? itemKinds[kind].name : "";
     PrintWords(text);
     PrintMonsterName("", target, false, " ");
     PrintWords("with a ");

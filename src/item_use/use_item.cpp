@@ -79,7 +79,7 @@ void EatFood(Player& p, int32_t index) {
 void Player::UseItem(int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(inventory.size())) return;
     const int32_t kind = inventory[index].kind;
-    if (kind < 0 || kind >= kItemKindCount) return;
+    if (!IsItemKindIndex(kind)) return;
     switch (itemKinds[kind].type) {
         case kItemPotion: DrinkPotion(index); return;
         case kItemWand: ZapWand(index); return;

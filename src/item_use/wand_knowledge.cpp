@@ -35,7 +35,7 @@ void ZapIdentify(int32_t kind) {
 void RevealChosenKind(int32_t index) {
     if (!IsInventoryIndex(index)) return;
     ItemData& item = player.inventory[static_cast<std::size_t>(index)];
-    if (item.kind < 0 || item.kind >= kItemKindCount) return;
+    if (!IsItemKindIndex(item.kind)) return;
     player.identifiedKinds[item.kind] = 1;
     // A ring's or amulet's blessing shows with its kind.
     if (itemKinds[item.kind].type == kItemAccessory) item.identified = 1;

@@ -42,7 +42,7 @@ void DrawSensedItems() {
             const Tile& tile = floor.At(x, y);
             if (!tile.items.empty()) {
                 const int32_t kind = tile.items.front().kind;
-                if (kind >= 0 && kind < kItemKindCount) DrawChar(static_cast<char>(itemKinds[kind].glyph), x, y, kLightRed);
+                if (IsItemKindIndex(kind)) DrawChar(static_cast<char>(itemKinds[kind].glyph), x, y, kLightRed);
             } else if (tile.gold > 0) {
                 DrawChar(kGoldGlyph, x, y, kYellow);
             }

@@ -39,7 +39,7 @@ char BoltGlyph(int32_t dx, int32_t dy) {
 }
 
 void IdentifyWand(int32_t kind) {
-    if (kind >= 0 && kind < kItemKindCount) player.identifiedKinds[kind] = 1;
+    if (IsItemKindIndex(kind)) player.identifiedKinds[kind] = 1;
 }
 
 
@@ -100,7 +100,7 @@ void Player::ZapWand(int32_t index) {
     }
     ItemData& wand = inventory[static_cast<std::size_t>(index)];
     const int32_t kind = wand.kind;
-    if (kind < 0 || kind >= kItemKindCount) return;
+    if (!IsItemKindIndex(kind)) return;
     const int32_t effect = itemKinds[kind].power;
     if (wand.durability > 0) {
         --wand.durability;

@@ -34,7 +34,7 @@ bool Player::DropItem(int32_t index, bool all, bool hint) {
     const int32_t count = static_cast<int32_t>(inventory.size());
     if (tile == nullptr || index < 0 || index >= count) return false;
     ItemData& item = inventory[static_cast<std::size_t>(index)];
-    if (item.kind < 0 || item.kind >= kItemKindCount) return false;
+    if (!IsItemKindIndex(item.kind)) return false;
     const bool lastOfSeveral = index == count - 1 && count >= 2;
 
     bool result = false;

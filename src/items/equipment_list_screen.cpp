@@ -58,7 +58,7 @@ int32_t ChooseFromEquipmentList(const EquipmentListRules& rules) {
         } else if (key == rules.chooseKey || key == kKeyEnter) {
             const int32_t index = cursor.Index();
             const ItemData& item = player.inventory[static_cast<std::size_t>(index)];
-            if (item.kind < 0 || item.kind >= kItemKindCount || !rules.accepts(item, itemKinds[item.kind])) continue;
+            if (!IsItemKindIndex(item.kind) || !rules.accepts(item, itemKinds[item.kind])) continue;
             if (!rules.fullRedraw) {
                 RedrawRememberedTiles();
                 return index;

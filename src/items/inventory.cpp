@@ -13,7 +13,7 @@
 namespace {
 
 int32_t TypeOf(const ItemData& item) {
-    return item.kind >= 0 && item.kind < kItemKindCount ? itemKinds[item.kind].type : -1;
+    return IsItemKindIndex(item.kind) ? itemKinds[item.kind].type : -1;
 }
 
 }  // namespace

@@ -7,9 +7,7 @@
 
 namespace {
 
-bool IsKindIndex(int32_t kind) { return kind >= 0 && kind < kItemKindCount; }
-
-int32_t TypeOf(const ItemData& item) { return IsKindIndex(item.kind) ? itemKinds[item.kind].type : -1; }
+int32_t TypeOf(const ItemData& item) { return IsItemKindIndex(item.kind) ? itemKinds[item.kind].type : -1; }
 
 // Potions, accessories and wands keep the order they were found in.
 bool KeepsFoundOrder(const ItemData& item) {
@@ -85,7 +83,7 @@ void Player::SortInventory() {
 
     PassOrder byIdentification(inventory);
     byIdentification.TakeAll([this](const ItemData& item) {
-        return IsKindIndex(item.kind) && identifiedKinds[item.kind] == 1;
+        return IsItemKindIndex(item.kind) && identifiedKinds[item.kind] == 1;
     });
     ApplyPass(*this, byIdentification.Finish());
 

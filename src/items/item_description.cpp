@@ -148,7 +148,7 @@ const char* Entry(const char* const (&table)[N], int32_t position) {
 }
 
 const char* Sentence(const ItemData& item) {
-    if (item.kind < 0 || item.kind >= kItemKindCount) return "";
+    if (!IsItemKindIndex(item.kind)) return "";
     const ItemKind& kind = itemKinds[item.kind];
     switch (kind.type) {
         case kItemArmour:

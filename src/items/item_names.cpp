@@ -16,12 +16,10 @@ namespace {
 constexpr const char* kUndefinedName = "Undefined";
 constexpr std::size_t kNameBufferSize = 80;
 
-bool IsKindIndex(int32_t kind) { return kind >= 0 && kind < kItemKindCount; }
-
-std::string KindName(int32_t kind) { return IsKindIndex(kind) ? std::string(itemKinds[kind].name) : kUndefinedName; }
+std::string KindName(int32_t kind) { return IsItemKindIndex(kind) ? std::string(itemKinds[kind].name) : kUndefinedName; }
 
 std::string DisplayName(int32_t kind, int32_t extra, uint8_t identified) {
-    if (!IsKindIndex(kind)) return kUndefinedName;
+    if (!IsItemKindIndex(kind)) return kUndefinedName;
     const ItemKind& data = itemKinds[kind];
     switch (data.type) {
         case kItemArmour:
@@ -125,7 +123,7 @@ bool EndsWithS(const char* name) {
 }
 
 std::string ShownItemName(const ItemData& item) {
-    if (!IsKindIndex(item.kind)) return kUndefinedName;
+    if (!IsItemKindIndex(item.kind)) return kUndefinedName;
     if (player.identifiedKinds[item.kind] != 1) {
         switch (itemKinds[item.kind].type) {
             case kItemPotion: return PotionAppearanceName(item.kind);
@@ -138,7 +136,7 @@ std::string ShownItemName(const ItemData& item) {
 }
 
 std::string ShownKindName(const ItemData& item) {
-    if (!IsKindIndex(item.kind)) return kUndefinedName;
+    if (!IsItemKindIndex(item.kind)) return kUndefinedName;
     const int32_t type = itemKinds[item.kind].type;
     if (type == kItemPotion || type == kItemWand || type == kItemAccessory) return ShownItemName(item);
     return KindName(item.kind);

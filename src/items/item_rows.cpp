@@ -58,7 +58,7 @@ const char* ThreeDigitPad(int32_t value) { return value < 10 ? "  " : value < 10
 
 std::string ItemRowText(int32_t index) {
     const ItemData& item = player.inventory[static_cast<std::size_t>(index)];
-    if (item.kind < 0 || item.kind >= kItemKindCount) return Padded("");
+    if (!IsItemKindIndex(item.kind)) return Padded("");
     const ItemKind& kind = itemKinds[item.kind];
     const char mark = IsEquipped(index) ? kEquippedMark : ' ';
     const std::string name = ShownItemName(item);
@@ -96,7 +96,7 @@ std::string ItemRowText(int32_t index) {
 }
 
 std::string PickupRowText(const ItemData& item, bool marked) {
-    if (item.kind < 0 || item.kind >= kItemKindCount) return Padded("");
+    if (!IsItemKindIndex(item.kind)) return Padded("");
     const ItemKind& kind = itemKinds[item.kind];
     const char* quantityPad = ThreeDigitPad(item.quantity);
     const char mark = marked ? kPickedMark : ' ';

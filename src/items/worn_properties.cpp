@@ -14,12 +14,10 @@ const ItemData* ItemInSlot(const Player& wearer, int32_t slot) {
     return &wearer.inventory[static_cast<size_t>(index)];
 }
 
-bool IsKind(int32_t kind) { return kind >= 0 && kind < kItemKindCount; }
-
 }  // namespace
 
 int32_t GetAccessoryBlessing(int32_t kind) {
-    if (!IsKind(kind)) return kUncursed;
+    if (!IsItemKindIndex(kind)) return kUncursed;
     const int32_t property = itemKinds[kind].power;
     switch (property) {
         case kPropertySleepiness:
@@ -44,7 +42,7 @@ int32_t GetWornAccessoryProperty(int32_t which) {
         default: return kPropertyNone;
     }
     const ItemData* item = ItemInSlot(player, slot);
-    if (item == nullptr || !IsKind(item->kind)) return kPropertyNone;
+    if (item == nullptr || !IsItemKindIndex(item->kind)) return kPropertyNone;
     return itemKinds[item->kind].power;
 }
 

@@ -21,7 +21,7 @@ int32_t Player::ComputeCarryingCapacity() {
 int32_t Player::ComputeBurdenPercent() {
     float weight = 0.0f;
     for (const ItemData& item : inventory) {
-        if (item.kind < 0 || item.kind >= kItemKindCount) continue;
+        if (!IsItemKindIndex(item.kind)) continue;
         const ItemKind& kind = itemKinds[item.kind];
         const bool armed = kind.type == kItemArmour || kind.type == kItemWeapon;
         if (armed && item.prefix == kPrefixHeavy) {

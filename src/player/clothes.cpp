@@ -23,7 +23,7 @@ constexpr int32_t kPieceSlots[] = {kSlotClothShirt, kSlotClothTrousers, kSlotClo
 constexpr int32_t kPieceCount = 5;
 
 bool IsCloth(const ItemData& item) {
-    return item.kind >= 0 && item.kind < kItemKindCount && itemKinds[item.kind].type == kItemCloth;
+    return IsItemKindIndex(item.kind) && itemKinds[item.kind].type == kItemCloth;
 }
 
 bool IsWornCloth(int32_t inventoryIndex) {
@@ -54,7 +54,7 @@ int32_t Player::SumClothWarmth() {
     float warmth = 0.0f;
     for (int32_t slot : kWarmthOrder) {
         const ItemData* piece = EquippedItem(slot);
-        if (!piece || piece->kind < 0 || piece->kind >= kItemKindCount) continue;
+        if (!piece || !IsItemKindIndex(piece->kind)) continue;
         warmth += static_cast<float>(itemKinds[piece->kind].power);
         if (piece->blessing == kBlessed) warmth += 1.0f;
         if (piece->blessing == kCursed) warmth -= 1.0f;

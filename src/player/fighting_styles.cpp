@@ -84,7 +84,7 @@ void Player::ExplodeTrappedArmour(int32_t itemIndex) {
     if (itemIndex < 0 || itemIndex >= static_cast<int32_t>(inventory.size())) return;
     const ItemData& item = inventory[itemIndex];
     // A cloth item's prefix field holds its wetness, not a prefix.
-    if (item.kind >= 0 && item.kind < kItemKindCount && itemKinds[item.kind].type == kItemCloth) return;
+    if (IsItemKindIndex(item.kind) && itemKinds[item.kind].type == kItemCloth) return;
     if (item.prefix != kPrefixPutrid) return;
     PrintWords(
         "As you were putting on the piece of armor, the piece started slowly glowing green. Now that you're "

@@ -18,7 +18,7 @@ namespace {
 int32_t CarriedWeight(const Player& p) {
     int64_t total = 0;
     for (const ItemData& item : p.inventory) {
-        if (item.kind < 0 || item.kind >= kItemKindCount) continue;
+        if (!IsItemKindIndex(item.kind)) continue;
         const ItemKind& kind = itemKinds[item.kind];
         const int64_t weight = kind.weight;
         const bool armed = kind.type == kItemArmour || kind.type == kItemWeapon;

@@ -27,12 +27,6 @@ inline bool RingHas(int32_t property) {
            GetWornAccessoryProperty(kWornLeftRing) == property;
 }
 
-// The kind of an item; null for no item or a kind out of range.
-inline const ItemKind* KindOf(const ItemData* item) {
-    if (item == nullptr || item->kind < 0 || item->kind >= kItemKindCount) return nullptr;
-    return &itemKinds[item->kind];
-}
-
 // True when the main-weapon slot holds a bow.
 inline bool MainWeaponIsRanged() {
     const ItemKind* kind = KindOf(EquippedItem(kSlotMainWeapon));

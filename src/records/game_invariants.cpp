@@ -66,11 +66,11 @@ bool FitsSlot(int32_t slot, const ItemKind& kind) {
 }
 
 bool SoundItem(const ItemData& item) {
-    return item.kind >= 0 && item.kind < kItemKindCount && itemKinds[item.kind].inUse != 0 && item.quantity >= 1;
+    return IsItemKindIndex(item.kind) && itemKinds[item.kind].inUse != 0 && item.quantity >= 1;
 }
 
 void InvariantReport::CheckItem(const ItemData& item, const std::string& where) {
-    if (item.kind < 0 || item.kind >= kItemKindCount || itemKinds[item.kind].inUse == 0) {
+    if (!IsItemKindIndex(item.kind) || itemKinds[item.kind].inUse == 0) {
         Fail(FormatText("%s: an item of kind %d, which is not in use", where.c_str(), item.kind));
     } else if (item.quantity < 1) {
         Fail(FormatText("%s: %s in a quantity of %d", where.c_str(), itemKinds[item.kind].name, item.quantity));

@@ -66,7 +66,7 @@ void CopyText(char (&field)[N], const std::string& text) {
 }
 
 bool IsFood(const ItemData& item) {
-    return item.kind >= 0 && item.kind < kItemKindCount && itemKinds[item.kind].type == kItemFood;
+    return IsItemKindIndex(item.kind) && itemKinds[item.kind].type == kItemFood;
 }
 
 enum class ScoreFileState {

@@ -38,7 +38,7 @@ bool HoldsBow() {
     const int32_t slot = player.equipSlots[kSlotMainWeapon];
     if (slot < 0 || slot >= static_cast<int32_t>(player.inventory.size())) return false;
     const int32_t kind = player.inventory[static_cast<std::size_t>(slot)].kind;
-    return kind >= 0 && kind < kItemKindCount && itemKinds[kind].subtype == kSubtypeRanged;
+    return IsItemKindIndex(kind) && itemKinds[kind].subtype == kSubtypeRanged;
 }
 
 int32_t ExperiencePercent() {

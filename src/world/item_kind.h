@@ -5,6 +5,7 @@
 
 #include "toolkit/colour.h"
 #include "toolkit/data_file.h"
+#include "world/item_data.h"
 #include "world/item_types.h"
 
 constexpr int32_t kItemKindCount = 250;
@@ -51,6 +52,14 @@ public:
 };
 
 extern ItemKindTable itemKinds;
+
+// True when the number names one of the kinds: the one check of a kind index.
+constexpr bool IsItemKindIndex(int32_t kind) { return kind >= 0 && kind < kItemKindCount; }
+// The kind of that index; null for an index out of range.
+inline const ItemKind* ItemKindAt(int32_t kind) { return IsItemKindIndex(kind) ? &itemKinds[kind] : nullptr; }
+// The kind of an item; null for no item or a kind out of range.
+inline const ItemKind* KindOf(const ItemData* item) { return item == nullptr ? nullptr : ItemKindAt(item->kind); }
+inline const ItemKind* KindOf(const ItemData& item) { return ItemKindAt(item.kind); }
 // The kind named "arrow", which bows shoot; start-up finds it, -1 until then.
 extern int32_t arrowKindIndex;
 

@@ -210,6 +210,7 @@ TEST_F(Death, AHangUpAtTheEdgeOfDeathNeverLosesTheCharacter) {
         ResetGameState();
         PrepareConditions();
         SeeFloor(0);
+        floorArray[0].At(player.x, player.y).monsterPresent = 1;
         killer = PrepareADeadlyBlow();
         const ScopedWorkingDirectory directory;
         std::filesystem::create_directories("Data/Tester");
