@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "events/feature_loot.h"
-#include "events/feature_tile.h"
 #include "events/world_events.h"
 #include "floors/floor_population.h"
 #include "items/item_names.h"
 #include "items/worn_properties.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/monster.h"
 
 namespace {
@@ -87,7 +87,7 @@ void SpringAmbush() {
 }  // namespace
 
 void Player::OpenBag() {
-    Tile* here = FeatureTile();
+    Tile* here = PlayerTile();
     if (here == nullptr) return;
     Tile& tile = *here;
     if (tile.featureState == kFeatureSpent) {

@@ -1,13 +1,13 @@
 // The blood stand brands one weapon or armour piece with a new property, once.
-#include "events/feature_tile.h"
 #include "events/world_events.h"
 #include "items/item_prefixes.h"
 #include "toolkit/message_log.h"
 #include "world/command_keys.h"
+#include "world/current_floor.h"
 #include "world/item_kind.h"
 
 void Player::UseBloodStand() {
-    Tile* here = FeatureTile();
+    Tile* here = PlayerTile();
     if (here == nullptr) return;
     Tile& tile = *here;
     if (tile.colour != kFreshBlood) {
@@ -30,7 +30,7 @@ void Player::UseBloodStand() {
 }
 
 void DescribeBloodStand() {
-    const Tile* tile = FeatureTile();
+    const Tile* tile = PlayerTile();
     if (tile == nullptr || tile->glyph != kBloodStandGlyph) return;
     if (tile->colour == kFreshBlood) {
         PrintWords(

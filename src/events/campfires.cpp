@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "events/world_events.h"
-#include "player/commands.h"
 #include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"

@@ -1,10 +1,10 @@
 // The use-feature command: the feature under the character, found by its glyph.
 // Using any feature takes the turn, even a spent one that only refuses.
-#include "events/feature_tile.h"
+#include "world/current_floor.h"
 #include "world/player.h"
 
 int32_t Player::UseDungeonFeature() {
-    const Tile* tile = FeatureTile();
+    const Tile* tile = PlayerTile();
     if (tile == nullptr) return 0;
     switch (tile->glyph) {
         case kMirrorGlyph:  // and the blood stand, told apart by colour

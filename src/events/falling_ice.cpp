@@ -6,7 +6,6 @@
 #include "events/world_events.h"
 #include "floors/floor_feelings.h"
 #include "floors/tile_draws.h"
-#include "player/commands.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"

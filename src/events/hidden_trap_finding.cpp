@@ -3,7 +3,6 @@
 
 #include "events/world_events.h"
 #include "items/worn_properties.h"
-#include "player/commands.h"
 #include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "world/current_floor.h"

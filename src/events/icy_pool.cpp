@@ -1,11 +1,11 @@
 // The icy pool: a dive for the item at its bottom costs body heat by the
 // pool's depth and may bring a frostbite; either way the pool freezes over.
 #include "events/feature_loot.h"
-#include "events/feature_tile.h"
 #include "events/frostbite_onset.h"
 #include "events/world_events.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void SoakClothes() {
 }  // namespace
 
 void Player::DiveIntoPool() {
-    Tile* here = FeatureTile();
+    Tile* here = PlayerTile();
     if (here == nullptr) return;
     Tile& tile = *here;
     if (bodyTemperature <= 0) {

@@ -5,9 +5,7 @@
 #include <string>
 
 #include "events/world_events.h"
-#include "items/inventory.h"
 #include "items/item_names.h"
-#include "player/commands.h"
 #include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"

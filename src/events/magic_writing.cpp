@@ -1,10 +1,10 @@
 // Reading a magic writing: the first reading burns the words away with one of
 // 23 effects; the blank scroll stays on its pedestal.
-#include "events/feature_tile.h"
 #include "events/magic_writing.h"
 #include "toolkit/id_rows.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ static_assert(OneRowPerIdInOrder(kWritingEffects, &WritingEffectRow::effect, kWr
 }  // namespace
 
 void Player::ReadMagicWriting() {
-    Tile* here = FeatureTile();
+    Tile* here = PlayerTile();
     if (here == nullptr) return;
     Tile& tile = *here;
     if (tile.featureState != kFeatureUnused) {

@@ -1,6 +1,5 @@
 // What a magic writing lets the character sense: the floor's traps, monsters or
 // items alone on an empty screen, until the space bar brings the map back.
-#include "events/feature_tile.h"
 #include "events/magic_writing.h"
 #include "events/traps.h"
 #include "floors/field_of_view.h"

@@ -1,7 +1,7 @@
 // The ice mirror: one look changes an attribute by one point, mostly for the better.
-#include "events/feature_tile.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr int32_t kLookCount = static_cast<int32_t>(sizeof kLooks / sizeof kLook
 }  // namespace
 
 void Player::UseMirror() {
-    Tile* here = FeatureTile();
+    Tile* here = PlayerTile();
     if (here == nullptr) return;
     Tile& tile = *here;
     if (tile.featureState == kFeatureSpent) {

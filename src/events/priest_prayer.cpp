@@ -4,7 +4,6 @@
 
 #include "events/event_area.h"
 #include "events/world_events.h"
-#include "player/commands.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"

@@ -2,7 +2,6 @@
 // inside for a fight.
 #include "events/event_area.h"
 #include "events/world_events.h"
-#include "player/commands.h"
 #include "toolkit/message_log.h"
 #include "world/current_floor.h"
 

@@ -1,12 +1,12 @@
 // The twisted snowman: kicked once, it may hide loot and a monster.
 #include "events/feature_loot.h"
-#include "events/feature_tile.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/monster.h"
 
 void Player::KickSnowman() {
-    Tile* here = FeatureTile();
+    Tile* here = PlayerTile();
     if (here == nullptr) return;
     Tile& tile = *here;
     if (tile.featureState == kFeatureSpent) {

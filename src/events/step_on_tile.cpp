@@ -9,7 +9,6 @@
 #include "floors/tile_draws.h"
 #include "items/item_prefixes.h"
 #include "items/worn_properties.h"
-#include "player/commands.h"
 #include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"

@@ -8,7 +8,6 @@
 #include "events/event_area.h"
 #include "events/world_events.h"
 #include "floors/tile_draws.h"
-#include "player/commands.h"
 #include "toolkit/message_log.h"
 #include "world/current_floor.h"
 

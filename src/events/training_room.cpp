@@ -3,7 +3,6 @@
 #include "events/event_area.h"
 #include "events/world_events.h"
 #include "floors/field_of_view.h"
-#include "player/commands.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "world/current_floor.h"

@@ -3,10 +3,10 @@
 // piece of equipment); health, energy and warmth always give it something.
 #include <algorithm>
 
-#include "events/feature_tile.h"
 #include "events/slot_draws.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/current_floor.h"
 #include "world/item_kind.h"
 
 namespace {
@@ -155,7 +155,7 @@ bool ApplyVeilEffect(int32_t effect, bool good) {
 }  // namespace
 
 void Player::MeetVeilSpirit() {
-    Tile* here = FeatureTile();
+    Tile* here = PlayerTile();
     if (here == nullptr) return;
     Tile& tile = *here;
     PrintWords("You take a look behind the spirit veil. ");

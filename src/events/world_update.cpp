@@ -4,7 +4,6 @@
 #include "events/fading_boosts.h"
 #include "events/world_events.h"
 #include "items/item_prefixes.h"
-#include "player/commands.h"
 #include "player/worn_gear.h"
 #include "skills/skill_def.h"
 #include "toolkit/message_log.h"

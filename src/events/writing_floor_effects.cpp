@@ -1,10 +1,8 @@
 // The magic writing's effects on the floor the character reads it on.
 #include "events/bounded_draws.h"
 #include "events/feature_loot.h"
-#include "events/feature_tile.h"
 #include "events/magic_writing.h"
 #include "floors/floor_feelings.h"
-#include "floors/floor_population.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"

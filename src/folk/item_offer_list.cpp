@@ -4,7 +4,6 @@
 
 #include "folk/folk_prompts.h"
 #include "items/item_list_cursor.h"
-#include "player/commands.h"
 #include "player/map_view.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"

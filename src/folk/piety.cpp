@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "folk/folk_prompts.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"
 #include "world/player.h"

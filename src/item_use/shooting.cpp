@@ -5,8 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "floors/floor_feelings.h"
-#include "item_use/aiming.h"
 #include "item_use/missiles.h"
 #include "item_use/ranged_attack.h"
 #include "items/item_prefixes.h"

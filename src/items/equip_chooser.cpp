@@ -5,7 +5,6 @@
 
 #include <initializer_list>
 
-#include "items/equip_rules.h"
 #include "items/worn_properties.h"
 #include "player/worn_gear.h"
 #include "world/player.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "items/item_list_cursor.h"
-#include "player/commands.h"
 #include "player/map_view.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"

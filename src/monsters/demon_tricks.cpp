@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "floors/field_of_view.h"
-#include "player/surroundings.h"
+#include "floors/floor_feelings.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"

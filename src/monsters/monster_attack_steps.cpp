@@ -4,9 +4,9 @@
 #include <cctype>
 #include <string>
 
+#include "floors/floor_feelings.h"
 #include "monsters/monster_messages.h"
 #include "player/armour_value.h"
-#include "player/surroundings.h"
 #include "player/to_hit_result.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"

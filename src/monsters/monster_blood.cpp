@@ -1,5 +1,5 @@
 // Living monsters bleed onto the map: blood is the colour of the tiles it lands on.
-#include "player/surroundings.h"
+#include "floors/floor_feelings.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"

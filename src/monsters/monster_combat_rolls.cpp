@@ -1,9 +1,10 @@
 // The two rolls every monster attack makes: whether it hits the player, and how hard.
+#include "floors/floor_feelings.h"
 #include "monsters/monster_attack_steps.h"
-#include "player/surroundings.h"
 #include "player/to_hit_result.h"
 #include "skills/skill_def.h"
 #include "toolkit/random_mother.h"
+#include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"
 

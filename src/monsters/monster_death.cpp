@@ -8,7 +8,6 @@
 #include "monsters/monster_attack_steps.h"
 #include "monsters/monster_drops.h"
 #include "monsters/monster_messages.h"
-#include "player/surroundings.h"
 #include "player/worn_gear.h"
 #include "records/endings.h"
 #include "toolkit/drawing.h"

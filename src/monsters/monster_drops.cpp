@@ -4,7 +4,6 @@
 
 #include "floors/floor_population.h"
 #include "items/worn_properties.h"
-#include "player/surroundings.h"
 #include "player/worn_gear.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"

@@ -3,10 +3,10 @@
 // waking, hunting, making room, swapping places, attacking, pursuing and wandering.
 #include <cstdlib>
 
+#include "floors/floor_feelings.h"
 #include "items/worn_properties.h"
 #include "monsters/demon_tricks.h"
 #include "monsters/monster_messages.h"
-#include "player/surroundings.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"

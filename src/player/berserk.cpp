@@ -2,7 +2,6 @@
 // into a rage that lasts a few dozen turns and leaves it slowed.
 #include <algorithm>
 
-#include "player/surroundings.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"

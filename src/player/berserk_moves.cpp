@@ -1,5 +1,4 @@
 // A berserk character only moves to close in on a monster it can see.
-#include "player/commands.h"
 #include "toolkit/message_log.h"
 #include "world/current_floor.h"
 #include "world/floor.h"

@@ -2,6 +2,7 @@
 // it goes, until the final demon is slain and the dungeon heats up instead.
 #include <algorithm>
 
+#include "floors/floor_feelings.h"
 #include "items/worn_properties.h"
 #include "player/surroundings.h"
 #include "player/worn_gear.h"
@@ -9,6 +10,7 @@
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
+#include "world/floor.h"
 #include "world/player.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "floors/floor_feelings.h"
 #include "items/item_prefixes.h"
 #include "items/worn_properties.h"
 #include "player/armour_value.h"
 #include "player/map_view.h"
-#include "player/surroundings.h"
 #include "player/worn_gear.h"
 #include "skills/skill_def.h"
 #include "toolkit/drawing.h"

@@ -1,5 +1,4 @@
 // Whether a hostile monster is in view: it refuses quick moves and ends runs.
-#include "player/commands.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/monster.h"

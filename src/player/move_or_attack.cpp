@@ -2,7 +2,6 @@
 // anywhere else a step, unless something holds the character back.
 #include "events/world_events.h"
 #include "player/commands.h"
-#include "skills/skill_def.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"

@@ -2,7 +2,6 @@
 // block (an orthogonal step of a run may turn at a corridor bend instead),
 // ice blocks are kicked, anything else is walked onto.
 #include "player/commands.h"
-#include "player/surroundings.h"
 #include "world/command_keys.h"
 #include "world/current_floor.h"
 #include "world/direction.h"

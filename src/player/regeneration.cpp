@@ -1,9 +1,9 @@
 // Hit points and special points come back a little after every action.
 #include <algorithm>
 
+#include "floors/floor_feelings.h"
 #include "items/item_prefixes.h"
 #include "items/worn_properties.h"
-#include "player/surroundings.h"
 #include "player/worn_gear.h"
 #include "skills/skill_def.h"
 #include "toolkit/drawing.h"
@@ -11,6 +11,7 @@
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
 #include "world/command_keys.h"
+#include "world/floor.h"
 #include "world/player.h"
 
 namespace {

@@ -1,19 +1,9 @@
 #include "player/surroundings.h"
 
 #include "floors/field_of_view.h"
+#include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"
-
-int32_t FloorFeelingAt(int32_t index) {
-    const Floor* floor = FloorAt(index);
-    return floor ? floor->feeling : 0;
-}
-
-Tile* PlayerTile() {
-    Floor* floor = FloorAt(player.currentFloor);
-    if (!floor || !Floor::OnMap(player.x, player.y)) return nullptr;
-    return &floor->At(player.x, player.y);
-}
 
 bool OnBurningCampfire() {
     const Tile* tile = PlayerTile();
@@ -21,5 +11,5 @@ bool OnBurningCampfire() {
 }
 
 void UpdatePlayerView() {
-    if (Floor* floor = FloorAt(player.currentFloor)) ComputeFieldOfView(floor, player.x, player.y, player.sightRadius);
+    if (Floor* floor = CurrentFloor()) ComputeFieldOfView(floor, player.x, player.y, player.sightRadius);
 }

@@ -1,7 +1,6 @@
 // The fighting actions among the skills: blows at everything around, arrows at
 // everything in sight, strikes and shots that pass through a line of monsters,
 // and the taunt that makes shooters come to blows.
-#include "player/commands.h"
 #include "player/worn_gear.h"
 #include "skills/skill_def.h"
 #include "skills/skill_effects.h"

@@ -1,6 +1,5 @@
 // The skills that move someone: the character's dash of two tiles, and the
 // shove that throws a monster back.
-#include "player/commands.h"
 #include "skills/skill_effects.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "floors/floor_feelings.h"
-#include "player/commands.h"
 #include "player/damage_terms.h"
 #include "skills/skill_effects.h"
 #include "toolkit/drawing.h"

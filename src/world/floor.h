@@ -183,6 +183,11 @@ extern Floor floorArray[kFloorCount];
 inline bool IsFloorNumber(int32_t number) { return number >= 0 && number < kFloorCount; }
 // The floor with that number, or null when it is none (the surface is -1).
 inline Floor* FloorAt(int32_t number) { return IsFloorNumber(number) ? &floorArray[number] : nullptr; }
+// The feeling of the floor with that number; 0 where there is no floor.
+inline int32_t FloorFeelingAt(int32_t number) {
+    const Floor* floor = FloorAt(number);
+    return floor != nullptr ? floor->feeling : 0;
+}
 
 // Recomputes the top glyph and colour of every tile in view on the player's floor.
 void RefreshTopItems();
