@@ -10,9 +10,9 @@
 #include "game_data.h"
 #include "items/appearances.h"
 #include "records/save_blocks.h"
-#include "skills/skill_def.h"
 #include "toolkit/random_mother.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 

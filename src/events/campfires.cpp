@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "events/world_events.h"
-#include "player/worn_gear.h"
+#include "items/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"

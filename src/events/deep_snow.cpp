@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "events/world_events.h"
-#include "floors/floor_feelings.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/player.h"
 
 void SinkInDeepSnow() {

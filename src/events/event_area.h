@@ -4,7 +4,7 @@
 // name the key of a command.
 #include <cstdint>
 
-#include "player/worn_gear.h"
+#include "items/worn_gear.h"
 #include "world/floor.h"
 #include "world/player.h"
 

@@ -4,11 +4,11 @@
 
 #include "events/event_area.h"
 #include "events/world_events.h"
-#include "floors/floor_feelings.h"
 #include "floors/tile_draws.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"
+#include "world/floor_feeling.h"
 #include "world/monster.h"
 #include "world/sage.h"
 

@@ -3,8 +3,8 @@
 
 #include "events/event_area.h"
 #include "events/world_events.h"
-#include "player/commands.h"
 #include "toolkit/message_log.h"
+#include "world/current_floor.h"
 #include "world/sage.h"
 
 void GreetNpc() {

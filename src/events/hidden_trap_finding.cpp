@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "events/world_events.h"
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
-#include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "world/current_floor.h"
 #include "world/floor.h"

@@ -6,7 +6,7 @@
 
 #include "events/world_events.h"
 #include "items/item_names.h"
-#include "player/worn_gear.h"
+#include "items/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"
 #include "world/current_floor.h"

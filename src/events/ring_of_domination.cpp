@@ -4,8 +4,8 @@
 
 #include "events/event_area.h"
 #include "events/world_events.h"
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
-#include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"

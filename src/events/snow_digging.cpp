@@ -3,8 +3,8 @@
 
 #include "events/world_events.h"
 #include "floors/floor_population.h"
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
-#include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"

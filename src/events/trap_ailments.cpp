@@ -2,7 +2,7 @@
 #include "events/frostbite_onset.h"
 #include "events/trap_effects.h"
 #include "items/item_prefixes.h"
-#include "player/worn_gear.h"
+#include "items/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"

@@ -1,6 +1,6 @@
 // The traps that strike the tiles and monsters around the character as well.
 #include "events/trap_effects.h"
-#include "player/worn_gear.h"
+#include "items/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "world/current_floor.h"
 #include "world/monster.h"

@@ -4,12 +4,12 @@
 #include "events/fading_boosts.h"
 #include "events/world_events.h"
 #include "items/item_prefixes.h"
-#include "player/worn_gear.h"
-#include "skills/skill_def.h"
+#include "items/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 

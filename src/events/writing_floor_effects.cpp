@@ -2,11 +2,11 @@
 #include "events/bounded_draws.h"
 #include "events/feature_loot.h"
 #include "events/magic_writing.h"
-#include "floors/floor_feelings.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"
+#include "world/floor_feeling.h"
 #include "world/monster.h"
 #include "world/sage.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "floors/floor_features.h"
-#include "floors/floor_feelings.h"
+#include "world/floor_feeling.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Identification: the list that picks a potion, wand, ring or amulet, and the
 // sage who names its kind for a price.
+#include "floors/map_view.h"
 #include "folk/folk_prompts.h"
 #include "folk/sage_prices.h"
 #include "items/appearances.h"
 #include "items/equipment_list_screen.h"
-#include "player/map_view.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"
 #include "world/game_hooks.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "floors/map_view.h"
 #include "folk/folk_prompts.h"
 #include "items/item_list_cursor.h"
-#include "player/map_view.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/terminal.h"

@@ -1,6 +1,5 @@
 // Prayer: a heard prayer heals the character completely or lifts every curse
 // from what the character wears, for the piety the prayer tier asks.
-#include "floors/floor_feelings.h"
 #include "folk/folk_prompts.h"
 #include "folk/piety.h"
 #include "items/equip_rules.h"
@@ -11,6 +10,7 @@
 #include "world/command_keys.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/player.h"
 #include "world/terrain.h"
 #include "world/unique_demon_names.h"

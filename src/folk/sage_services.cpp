@@ -2,12 +2,12 @@
 // final demon is slain), arrows, uncursing and the prepaid resurrection.
 #include <cstring>
 
+#include "floors/map_view.h"
 #include "folk/folk_prompts.h"
 #include "folk/sage_prices.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "player/commands.h"
-#include "player/map_view.h"
 #include "shell/status_panel.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"

@@ -1,7 +1,7 @@
 // Sages on the map: the record, the look-ups that keep their tiles free, and drawing.
-#include "floors/floor_feelings.h"
 #include "toolkit/drawing.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/player.h"
 #include "world/sage.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "floors/map_view.h"
 #include "folk/folk_prompts.h"
 #include "folk/item_offer_list.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "player/commands.h"
-#include "player/map_view.h"
 #include "toolkit/list_cursor.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"

@@ -2,11 +2,11 @@
 // cursed piece of equipment that will not come off.
 #include <algorithm>
 
+#include "floors/map_view.h"
 #include "folk/folk_prompts.h"
 #include "folk/smith_prices.h"
 #include "items/item_names.h"
 #include "player/commands.h"
-#include "player/map_view.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"

@@ -1,10 +1,10 @@
 // The game's answers to what the toolkit (toolkit_hooks.h) and the rules
 // (world/game_hooks.h) ask of its top.
+#include "floors/map_view.h"
 #include "game/game.h"
 #include "game/game_state.h"
 #include "game/screen_redraw.h"
 #include "game/title_screen.h"
-#include "player/map_view.h"
 #include "records/save_game.h"
 #include "shell/command_line.h"
 #include "toolkit/program_end.h"

@@ -12,7 +12,6 @@
 #include "monsters/monster_descriptions.h"
 #include "records/high_scores.h"
 #include "shell/command_line.h"
-#include "skills/skill_def.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/platform.h"
@@ -26,6 +25,7 @@
 #include "world/monster_kind.h"
 #include "world/player.h"
 #include "world/sage.h"
+#include "world/skill_def.h"
 
 // Not reset by either, as nothing of a game lives in them:
 // - mainWindow and separatorDirty (toolkit/drawing.h), pendingTerminationSignal

@@ -1,6 +1,6 @@
 // The full redraws of the game screen.
 #include "game/screen_redraw.h"
-#include "player/map_view.h"
+#include "floors/map_view.h"
 #include "shell/status_panel.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"

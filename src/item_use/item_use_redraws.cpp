@@ -1,8 +1,8 @@
 // The redraws and bookkeeping that eating, drinking and zapping share.
 #include "item_use/item_use_redraws.h"
 
+#include "floors/map_view.h"
 #include "items/inventory.h"
-#include "player/map_view.h"
 #include "toolkit/drawing.h"
 #include "world/game_hooks.h"
 #include "world/player.h"

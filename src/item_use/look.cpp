@@ -1,9 +1,10 @@
 // The look command: a cursor over the map that tells what lies under it, and
 // opens a monster's examination or the character's pages from there.
+#include "floors/map_view.h"
 #include "item_use/aiming.h"
 #include "player/commands.h"
-#include "player/map_view.h"
 #include "toolkit/drawing.h"
+#include "toolkit/message_log.h"
 #include "toolkit/terminal.h"
 #include "world/floor.h"
 #include "world/monster.h"

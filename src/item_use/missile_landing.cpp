@@ -5,11 +5,11 @@
 #include "item_use/missiles.h"
 #include "items/inventory.h"
 #include "items/worn_properties.h"
-#include "skills/skill_def.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 void Player::LandMissile(int32_t landX, int32_t landY, int32_t kind, bool keep) {
     // A penetrating shot flies on through the monster and is gone for good.

@@ -1,18 +1,18 @@
 // The steps shooting and throwing take alike.
 #include "item_use/ranged_attack.h"
 
-#include "floors/floor_feelings.h"
 #include "item_use/aiming.h"
 #include "player/commands.h"
-#include "player/to_hit_result.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/monster.h"
 #include "world/monster_abilities.h"
 #include "world/player.h"
+#include "world/to_hit_result.h"
 
 int32_t RefuseRanged(const char* text) {
     PrintWords(text);

@@ -8,11 +8,9 @@
 #include "item_use/missiles.h"
 #include "item_use/ranged_attack.h"
 #include "items/item_prefixes.h"
+#include "items/worn_gear.h"
 #include "player/damage_terms.h"
 #include "player/strike_effects.h"
-#include "player/to_hit_result.h"
-#include "player/worn_gear.h"
-#include "skills/skill_def.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
@@ -21,6 +19,8 @@
 #include "world/monster.h"
 #include "world/monster_abilities.h"
 #include "world/player.h"
+#include "world/skill_def.h"
+#include "world/to_hit_result.h"
 
 namespace {
 

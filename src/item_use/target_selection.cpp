@@ -3,11 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "floors/floor_feelings.h"
+#include "floors/map_view.h"
 #include "item_use/aiming.h"
 #include "item_use/missiles.h"
 #include "player/commands.h"
-#include "player/map_view.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
@@ -15,6 +14,7 @@
 #include "world/command_keys.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/item_kind.h"
 #include "world/monster.h"
 #include "world/player.h"

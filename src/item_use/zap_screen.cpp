@@ -2,6 +2,7 @@
 #include "item_use/zap_wand.h"
 #include "player/commands.h"
 #include "toolkit/drawing.h"
+#include "toolkit/message_log.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/item_kind.h"

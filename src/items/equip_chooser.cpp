@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
-#include "player/worn_gear.h"
 #include "world/player.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "items/equip_rules.h"
 #include "items/equipment_rows.h"
 #include "items/item_names.h"
-#include "player/worn_gear.h"
+#include "items/worn_gear.h"
 #include "toolkit/drawing.h"
 #include "toolkit/list_frame.h"
 #include "toolkit/terminal.h"

@@ -2,7 +2,7 @@
 // the curses that hold, and the first equip that identifies.
 #include "items/equip_rules.h"
 
-#include "player/worn_gear.h"
+#include "items/worn_gear.h"
 #include "world/player.h"
 
 int32_t ArmourSlotOfSubtype(int32_t subtype) {

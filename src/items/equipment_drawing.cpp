@@ -8,7 +8,7 @@
 #include "items/equipment_rows.h"
 #include "items/gear_advice.h"
 #include "items/item_names.h"
-#include "player/worn_gear.h"
+#include "items/worn_gear.h"
 #include "toolkit/drawing.h"
 #include "toolkit/terminal.h"
 #include "toolkit/text_format.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "floors/map_view.h"
 #include "items/item_list_cursor.h"
-#include "player/map_view.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/terminal.h"

@@ -6,7 +6,7 @@
 #include "items/equip_chooser.h"
 #include "items/equip_rules.h"
 #include "items/equipment_rows.h"
-#include "player/worn_gear.h"
+#include "items/worn_gear.h"
 #include "toolkit/drawing.h"
 #include "toolkit/terminal.h"
 #include "world/player.h"
@@ -14,19 +14,19 @@
 namespace {
 
 constexpr int32_t kMessageColumn = 59;
-constexpr int32_t kFirstMessageRow = 16;
+constexpr int32_t kFirstNoticeRow = 16;
 constexpr const char* kMessageBlank = "                    ";
 constexpr const char* kPressSpace = "   (Press space)";
 
 bool IsExitKey(int key) { return key == kKeyEscape || key == '`' || key == 'z' || key == 'Z'; }
 
 void DrawMessage(std::initializer_list<const char*> lines, ColourCode colour) {
-    int32_t row = kFirstMessageRow;
+    int32_t row = kFirstNoticeRow;
     for (const char* line : lines) DrawText(line, kMessageColumn, row++, colour);
 }
 
 void EraseMessage(int32_t rows) {
-    for (int32_t row = kFirstMessageRow; row < kFirstMessageRow + rows; ++row) {
+    for (int32_t row = kFirstNoticeRow; row < kFirstNoticeRow + rows; ++row) {
         DrawText(kMessageBlank, kMessageColumn, row, kBlack);
     }
 }

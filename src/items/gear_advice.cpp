@@ -3,8 +3,8 @@
 #include "items/gear_advice.h"
 
 #include "items/equip_rules.h"
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
-#include "player/worn_gear.h"
 #include "world/player.h"
 
 namespace {

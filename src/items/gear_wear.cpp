@@ -4,17 +4,17 @@
 // breaks and leaves the inventory.
 #include <string>
 
-#include "floors/floor_feelings.h"
 #include "items/equip_rules.h"
 #include "items/item_names.h"
 #include "items/item_prefixes.h"
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
-#include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/player.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // and keys to use, drop and examine. The dead and the victorious may only look.
 #include <string>
 
+#include "floors/map_view.h"
 #include "items/inventory.h"
 #include "items/item_list_cursor.h"
-#include "player/map_view.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/terminal.h"

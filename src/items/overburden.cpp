@@ -1,6 +1,5 @@
 // The burden check before every step: a load above what the character can
 // carry keeps it where it stands.
-#include "player/commands.h"
 #include "toolkit/message_log.h"
 #include "toolkit/terminal.h"
 #include "world/player.h"

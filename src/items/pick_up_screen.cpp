@@ -1,8 +1,8 @@
 // The pick-up command: the only item of the tile at once, or a list of the
 // tile's items to mark one by one or take all together.
+#include "floors/map_view.h"
 #include "items/item_rows.h"
 #include "items/pick_up.h"
-#include "player/map_view.h"
 #include "toolkit/drawing.h"
 #include "toolkit/terminal.h"
 #include "world/current_floor.h"

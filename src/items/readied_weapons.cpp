@@ -1,7 +1,7 @@
 // The second slot of a sort (second weapon, left ring) and the swap between
 // the hands and the readied weapons.
 #include "items/equip_rules.h"
-#include "player/worn_gear.h"
+#include "items/worn_gear.h"
 #include "shell/status_panel.h"
 #include "toolkit/message_log.h"
 #include "world/player.h"

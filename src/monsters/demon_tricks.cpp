@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "floors/field_of_view.h"
-#include "floors/floor_feelings.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/game_hooks.h"
 #include "world/player.h"
 #include "world/sage.h"

@@ -4,17 +4,17 @@
 #include <cctype>
 #include <string>
 
-#include "floors/floor_feelings.h"
-#include "monsters/monster_messages.h"
-#include "player/armour_value.h"
-#include "player/to_hit_result.h"
+#include "items/armour_value.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/monster.h"
+#include "world/monster_messages.h"
 #include "world/player.h"
 #include "world/sage.h"
+#include "world/to_hit_result.h"
 
 namespace {
 

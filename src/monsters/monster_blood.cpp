@@ -1,8 +1,8 @@
 // Living monsters bleed onto the map: blood is the colour of the tiles it lands on.
-#include "floors/floor_feelings.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/monster.h"
 #include "world/player.h"
 

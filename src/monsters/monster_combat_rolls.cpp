@@ -1,12 +1,12 @@
 // The two rolls every monster attack makes: whether it hits the player, and how hard.
-#include "floors/floor_feelings.h"
 #include "monsters/monster_attack_steps.h"
-#include "player/to_hit_result.h"
-#include "skills/skill_def.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/monster.h"
 #include "world/player.h"
+#include "world/skill_def.h"
+#include "world/to_hit_result.h"
 
 int32_t Monster::RollMonsterToHit() {
     Player& p = player;

@@ -4,17 +4,17 @@
 // its next purge, so no caller in the middle of a loop is left holding freed memory.
 #include <cstring>
 
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
 #include "monsters/monster_attack_steps.h"
 #include "monsters/monster_drops.h"
-#include "monsters/monster_messages.h"
-#include "player/worn_gear.h"
 #include "records/endings.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
 #include "world/monster.h"
+#include "world/monster_messages.h"
 #include "world/player.h"
 
 namespace {

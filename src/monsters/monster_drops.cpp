@@ -3,8 +3,8 @@
 #include "monsters/monster_drops.h"
 
 #include "floors/floor_population.h"
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
-#include "player/worn_gear.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
 #include "world/monster.h"

@@ -3,13 +3,13 @@
 // player in a corridor make way for each other.
 #include <cstdlib>
 
-#include "monsters/monster_messages.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/direction.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/monster_abilities.h"
+#include "world/monster_messages.h"
 #include "world/player.h"
 #include "world/sage.h"
 

@@ -3,15 +3,15 @@
 // waking, hunting, making room, swapping places, attacking, pursuing and wandering.
 #include <cstdlib>
 
-#include "floors/floor_feelings.h"
 #include "items/worn_properties.h"
 #include "monsters/demon_tricks.h"
-#include "monsters/monster_messages.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/monster.h"
 #include "world/monster_abilities.h"
+#include "world/monster_messages.h"
 #include "world/player.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Monsters and the stairs: healthy monsters beside the player follow it to the
 // next floor and land beside the staircase it arrives on, and a monster found
 // on the player's arrival square is crushed.
-#include "monsters/monster_messages.h"
 #include "toolkit/message_log.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/monster_abilities.h"
+#include "world/monster_messages.h"
 #include "world/player.h"
 #include "world/sage.h"
 

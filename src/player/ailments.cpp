@@ -1,6 +1,6 @@
 // The twelve ailments count down once per turn; while they last some of them hurt.
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
-#include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"

@@ -2,15 +2,15 @@
 // it goes, until the final demon is slain and the dungeon heats up instead.
 #include <algorithm>
 
-#include "floors/floor_feelings.h"
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
 #include "player/surroundings.h"
-#include "player/worn_gear.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/player.h"
 
 namespace {
@@ -60,7 +60,7 @@ void Alarm(const char* text) {
     PrintWords(text);
     messageLog.FlushMessages(false);
     WaitForSpaceKey();
-    for (int32_t row = 19; row <= 21; ++row) DrawText(messageLog.blank, 0, row, kBlack);
+    BlankMessageRows();
 }
 
 // The temperature hurts: 2% of the maximum hit points, at least 1.

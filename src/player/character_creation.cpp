@@ -7,12 +7,12 @@
 
 #include "shell/command_line.h"
 #include "shell/name_prompt.h"
-#include "skills/skill_def.h"
 #include "toolkit/drawing.h"
 #include "toolkit/platform.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 

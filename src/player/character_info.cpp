@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "floors/floor_feelings.h"
+#include "floors/map_view.h"
+#include "items/armour_value.h"
 #include "items/item_prefixes.h"
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
-#include "player/armour_value.h"
-#include "player/map_view.h"
-#include "player/worn_gear.h"
-#include "skills/skill_def.h"
 #include "toolkit/drawing.h"
 #include "toolkit/terminal.h"
 #include "toolkit/text_format.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/game_hooks.h"
 #include "world/item_kind.h"
 #include "world/player.h"
 #include "world/sage.h"
+#include "world/skill_def.h"
 #include "world/trait_rows.h"
 
 namespace {

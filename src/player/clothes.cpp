@@ -1,8 +1,8 @@
 // Worn cloth keeps the cold out; wet cloth keeps it out less, and dries slowly.
 #include "items/item_names.h"
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
 #include "player/surroundings.h"
-#include "player/worn_gear.h"
 #include "toolkit/bounded_draw.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t kFirstMessageRow = 19;
-constexpr int32_t kLastMessageRow = 21;
 
 int32_t Used(int32_t result) { return result != 0 ? 1 : 0; }
 
@@ -68,12 +66,8 @@ void CountRest() {
     player.spRegen.count += 2;
 }
 
-void BlankMessageRows(int32_t first, int32_t last) {
-    for (int32_t row = first; row <= last; ++row) DrawText(messageLog.blank, 0, row, kBlack);
-}
-
 void RefuseWhileConfused() {
-    BlankMessageRows(kFirstMessageRow, kLastMessageRow);
+    BlankMessageRows();
     DrawText("You are too confused to do that", 0, kFirstMessageRow, kLightCyan);
 }
 

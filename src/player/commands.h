@@ -6,9 +6,6 @@
 
 class Floor;
 
-// The glyph at (x + dx, y + dy) of the character's floor; off the map, or with
-// no floor, it reads as wall.
-char GlyphBesidePlayer(int32_t dx, int32_t dy);
 // The '.' tiles of the 3 by 3 block around the character, its own tile included.
 int32_t FloorTilesAround();
 // The key of a command as a run key: its symbol, or "no run" when it is unbound.
@@ -16,8 +13,6 @@ uint8_t RunKeyOf(int32_t command);
 
 // One rest's worth of regeneration counting.
 void CountRest();
-// Overwrites message rows first..last with the message log's blank line.
-void BlankMessageRows(int32_t first, int32_t last);
 // "You are too confused to do that" on row 19, outside the message log.
 void RefuseWhileConfused();
 // "You can't move! ", shown at once.

@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <string>
 
-#include "floors/floor_feelings.h"
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
 #include "player/damage_terms.h"
-#include "player/worn_gear.h"
-#include "skills/skill_def.h"
 #include "toolkit/text_format.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/item_kind.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 

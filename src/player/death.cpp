@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
 #include "player/cause_of_death.h"
 #include "player/surroundings.h"
-#include "player/worn_gear.h"
 #include "records/high_scores.h"
 #include "records/post_mortem.h"
 #include "shell/quitting.h"
-#include "skills/skill_def.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/program_end.h"
@@ -19,6 +18,7 @@
 #include "world/game_hooks.h"
 #include "world/game_status.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The equipment command: the equipment screen, then what newly worn prefixes do.
 #include <algorithm>
 
+#include "floors/map_view.h"
 #include "items/item_prefixes.h"
 #include "player/commands.h"
-#include "player/map_view.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"

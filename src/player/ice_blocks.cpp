@@ -1,10 +1,10 @@
 // Kicking an ice block: it may shatter, more easily on slushy floors and
 // hardly at all on floors of hard snow.
-#include "floors/floor_feelings.h"
 #include "player/commands.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 
 void KickIceBlock(Floor& floor, int32_t x, int32_t y) {
     const int32_t roll = rng.Random(20);

@@ -2,9 +2,8 @@
 // on even levels, a trait, and the level's hit points and special points.
 #include <cstdint>
 
-#include "player/map_view.h"
+#include "floors/map_view.h"
 #include "player/progression_screen.h"
-#include "skills/skill_def.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
@@ -13,6 +12,7 @@
 #include "world/command_keys.h"
 #include "world/game_hooks.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 

@@ -6,12 +6,9 @@
 #include <string>
 
 #include "items/item_prefixes.h"
-#include "monsters/monster_messages.h"
+#include "items/worn_gear.h"
 #include "player/damage_terms.h"
 #include "player/strike_effects.h"
-#include "player/to_hit_result.h"
-#include "player/worn_gear.h"
-#include "skills/skill_def.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
@@ -20,7 +17,10 @@
 #include "world/floor.h"
 #include "world/item_kind.h"
 #include "world/monster.h"
+#include "world/monster_messages.h"
 #include "world/player.h"
+#include "world/skill_def.h"
+#include "world/to_hit_result.h"
 
 namespace {
 

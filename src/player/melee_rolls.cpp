@@ -1,17 +1,17 @@
 // The character's to-hit and damage rolls, which melee, shooting and throwing share.
 #include <algorithm>
 
-#include "floors/floor_feelings.h"
 #include "items/item_prefixes.h"
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
 #include "player/damage_terms.h"
-#include "player/to_hit_result.h"
-#include "player/worn_gear.h"
-#include "skills/skill_def.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/item_kind.h"
 #include "world/player.h"
+#include "world/skill_def.h"
+#include "world/to_hit_result.h"
 
 namespace {
 

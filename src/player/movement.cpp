@@ -49,11 +49,6 @@ int32_t StepTowards(int32_t command) {
 
 }  // namespace
 
-char GlyphBesidePlayer(int32_t dx, int32_t dy) {
-    const Floor* floor = CurrentFloor();
-    return floor == nullptr ? kWallGlyph : floor->GlyphAt(player.x + dx, player.y + dy);
-}
-
 int32_t FloorTilesAround() {
     int32_t count = 0;
     for (int32_t dx = -1; dx <= 1; ++dx) {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <climits>
 
-#include "floors/floor_feelings.h"
 #include "items/item_prefixes.h"
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
-#include "player/worn_gear.h"
-#include "skills/skill_def.h"
 #include "toolkit/message_log.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/item_kind.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // Hit points and special points come back a little after every action.
 #include <algorithm>
 
-#include "floors/floor_feelings.h"
 #include "items/item_prefixes.h"
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
-#include "player/worn_gear.h"
-#include "skills/skill_def.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
 #include "world/command_keys.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 

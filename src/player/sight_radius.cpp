@@ -1,7 +1,7 @@
 // Dark floors shorten the sight of the character and of the monsters alike;
 // bright floors lengthen it.
-#include "floors/floor_feelings.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/monster.h"
 #include "world/player.h"
 

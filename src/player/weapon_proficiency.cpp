@@ -1,6 +1,6 @@
 // Practice makes the character better with the weapons it uses, ever more slowly.
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
-#include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/player.h"

@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "floors/floor_feelings.h"
+#include "items/armour_value.h"
 #include "items/item_names.h"
-#include "player/armour_value.h"
-#include "player/worn_gear.h"
+#include "items/worn_gear.h"
 #include "records/high_scores.h"
 #include "records/post_mortem.h"
-#include "skills/skill_def.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/game_status.h"
 #include "world/item_kind.h"
 #include "world/monster.h"
 #include "world/player.h"
 #include "world/sage.h"
+#include "world/skill_def.h"
 #include "world/unique_demon_names.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "items/appearances.h"
 #include "records/game_invariants.h"
 #include "shell/command_line.h"
-#include "skills/skill_def.h"
 #include "toolkit/field_codec.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/run_length.h"
@@ -15,6 +14,7 @@
 #include "world/monster.h"
 #include "world/player.h"
 #include "world/sage.h"
+#include "world/skill_def.h"
 
 namespace {
 

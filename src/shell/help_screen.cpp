@@ -1,5 +1,5 @@
 // The help screen: every command with the key the key-binding file gave it.
-#include "player/map_view.h"
+#include "floors/map_view.h"
 #include "toolkit/drawing.h"
 #include "toolkit/terminal.h"
 #include "toolkit/text_format.h"

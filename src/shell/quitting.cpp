@@ -18,7 +18,7 @@ void RemoveNamedCharacterSave() {
 }
 
 void QuitWithoutSaving() {
-    for (int32_t row = 19; row <= 21; ++row) DrawText(messageLog.blank, 0, row, kBlack);
+    BlankMessageRows();
     DrawText("Do you really want to quit without saving? (Y/n)", 0, 20, kLightCyan);
     for (;;) {
         const int key = ReadKey();

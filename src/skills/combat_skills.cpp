@@ -1,8 +1,7 @@
 // The fighting actions among the skills: blows at everything around, arrows at
 // everything in sight, strikes and shots that pass through a line of monsters,
 // and the taunt that makes shooters come to blows.
-#include "player/worn_gear.h"
-#include "skills/skill_def.h"
+#include "items/worn_gear.h"
 #include "skills/skill_effects.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
@@ -10,6 +9,7 @@
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 

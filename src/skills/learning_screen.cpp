@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "player/map_view.h"
-#include "skills/skill_def.h"
+#include "floors/map_view.h"
 #include "toolkit/drawing.h"
 #include "toolkit/list_cursor.h"
 #include "toolkit/list_frame.h"
@@ -16,6 +15,7 @@
 #include "world/floor.h"
 #include "world/game_hooks.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The listening skill: over a blank screen the character hears roughly where
 // the monsters of the floor are, most of them, give or take a tile.
-#include "player/map_view.h"
+#include "floors/map_view.h"
 #include "skills/skill_effects.h"
 #include "toolkit/drawing.h"
 #include "toolkit/random_mother.h"

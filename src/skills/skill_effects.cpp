@@ -7,10 +7,10 @@
 #include <iterator>
 
 #include "shell/direction_prompt.h"
-#include "skills/skill_def.h"
 #include "toolkit/id_rows.h"
 #include "toolkit/message_log.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 

@@ -2,21 +2,19 @@
 // cycles which skill it uses, and what they share with the use-skill screen.
 #include "skills/skill_use.h"
 
-#include "floors/floor_feelings.h"
 #include "player/commands.h"
 #include "shell/status_panel.h"
-#include "skills/skill_def.h"
 #include "skills/skill_effects.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 
-constexpr int32_t kFirstMessageRow = 19;
-constexpr int32_t kLastMessageRow = 21;
 
 bool IsBoost(int32_t effect) {
     return effect == kSkillWarriorsStrength || effect == kSkillArchersDexterity || effect == kSkillRangersAgility;
@@ -51,7 +49,7 @@ bool IsSkillFreeFloor(const Player& p) {
 }
 
 void DrawSkillRefusal(const char* text) {
-    BlankMessageRows(kFirstMessageRow, kLastMessageRow);
+    BlankMessageRows();
     DrawText(text, 0, kFirstMessageRow, kLightCyan);
 }
 
@@ -65,7 +63,7 @@ int32_t PayAndPerformSkill(Player& p, int32_t position) {
 }
 
 int32_t Player::UseQuickSkill() {
-    BlankMessageRows(kFirstMessageRow, kLastMessageRow);
+    BlankMessageRows();
     if (IsSkillFreeFloor(*this)) {
         DrawSkillRefusal("You feel too stupid to use any skills on this floor!");
         return 0;

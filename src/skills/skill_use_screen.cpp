@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "player/map_view.h"
-#include "skills/skill_def.h"
+#include "floors/map_view.h"
 #include "skills/skill_use.h"
 #include "toolkit/drawing.h"
 #include "toolkit/list_cursor.h"
@@ -14,6 +13,7 @@
 #include "toolkit/text_format.h"
 #include "world/game_hooks.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // ice down, iceballs made from icy floor, walls broken into ice, traps disarmed.
 #include <cstring>
 
-#include "floors/floor_feelings.h"
 #include "player/damage_terms.h"
 #include "skills/skill_effects.h"
 #include "toolkit/drawing.h"
@@ -10,6 +9,7 @@
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/item_kind.h"
 #include "world/monster.h"
 #include "world/player.h"

@@ -13,7 +13,6 @@ namespace {
 constexpr int kLineWidth = 80;       // lines 1 and 2 take a word while the result stays narrower
 constexpr int kLastLineWidth = 72;   // line 3 keeps room for "-More-"
 constexpr int kPaddedWidth = 79;
-constexpr int kFirstMessageRow = 19;
 constexpr const char* kMore = "-More-";
 constexpr int kMoreWidth = 6;
 // One piece, so that a page break never parts its words.
@@ -211,6 +210,10 @@ std::string MessageLog::StripColourCodes(const std::string& text) {
         plain.push_back(text[i]);
     }
     return plain;
+}
+
+void BlankMessageRows(int first, int last) {
+    for (int row = first; row <= last; ++row) DrawText(messageLog.blank, 0, row, kBlack);
 }
 
 int WaitForSpace() {

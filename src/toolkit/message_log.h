@@ -5,6 +5,9 @@
 #include <vector>
 
 constexpr int kHistoryLines = 200;
+// The three message rows under the map.
+constexpr int kFirstMessageRow = 19;
+constexpr int kLastMessageRow = 21;
 
 class MessageLog {
 public:
@@ -43,6 +46,8 @@ private:
 
 extern MessageLog messageLog;
 
+// Overwrites rows first..last with the blank line, outside the message log.
+void BlankMessageRows(int first = kFirstMessageRow, int last = kLastMessageRow);
 // Prints "Press space. ", flushes, and waits for the space bar; returns 32.
 int WaitForSpace();
 // Passes a sentence to the message log word by word, each word with its trailing

@@ -1,7 +1,7 @@
 // Magic writing: one reading, then a blank scroll; the effects at their edges.
 #include "events/feature_fixture.h"
 #include "events/magic_writing.h"
-#include "floors/floor_feelings.h"
+#include "world/floor_feeling.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "events/world_events.h"
 #include "events_fixture.h"
-#include "floors/floor_feelings.h"
 #include "items/item_prefixes.h"
+#include "world/floor_feeling.h"
 #include "world/player.h"
 
 namespace {

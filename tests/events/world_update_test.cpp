@@ -5,8 +5,8 @@
 #include "events/fading_boosts.h"
 #include "events/world_events.h"
 #include "events_fixture.h"
-#include "floors/floor_feelings.h"
-#include "skills/skill_def.h"
+#include "world/floor_feeling.h"
+#include "world/skill_def.h"
 
 namespace {
 

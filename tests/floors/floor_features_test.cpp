@@ -4,8 +4,8 @@
 #include <string>
 
 #include "floors/floor_features.h"
-#include "floors/floor_feelings.h"
 #include "floors/floor_fixtures.h"
+#include "world/floor_feeling.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The map memory through the turns of a game: what a walk showed comes back
 // whole when the map is drawn again after a page covered it.
 #include "floors/field_of_view.h"
+#include "floors/map_view.h"
 #include "game/game.h"
-#include "player/map_view.h"
 #include "support/hand_made_world.h"
 #include "support/screen_test.h"
 #include "toolkit/drawing.h"

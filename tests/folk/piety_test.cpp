@@ -2,9 +2,9 @@
 // and gold, and the word on the link when the character changes floors.
 #include <curses.h>
 
-#include "floors/floor_feelings.h"
 #include "folk/folk_fixture.h"
 #include "folk/piety.h"
+#include "world/floor_feeling.h"
 #include "world/game_hooks.h"
 #include "world/unique_demon_names.h"
 

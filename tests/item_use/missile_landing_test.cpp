@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "item_use/ranged_fixture.h"
-#include "skills/skill_def.h"
+#include "world/skill_def.h"
 
 using namespace ranged;
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "floors/floor_feelings.h"
 #include "item_use/ranged_fixture.h"
-#include "skills/skill_def.h"
+#include "world/floor_feeling.h"
 #include "world/monster_abilities.h"
+#include "world/skill_def.h"
 
 using namespace ranged;
 

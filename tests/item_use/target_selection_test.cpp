@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "floors/floor_feelings.h"
 #include "item_use/ranged_fixture.h"
+#include "world/floor_feeling.h"
 
 using namespace ranged;
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "floors/floor_feelings.h"
 #include "monsters/monster_fixture.h"
 #include "player/command_helpers.h"
 #include "support/screen_test.h"
+#include "world/floor_feeling.h"
 
 namespace {
 

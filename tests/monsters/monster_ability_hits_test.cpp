@@ -4,6 +4,7 @@
 
 #include "items/item_prefixes.h"
 #include "monsters/monster_fight_fixture.h"
+#include "world/floor_feeling.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include "items/item_prefixes.h"
 #include "monsters/monster_attack_steps.h"
 #include "monsters/monster_fight_fixture.h"
-#include "player/to_hit_result.h"
-#include "skills/skill_def.h"
+#include "world/floor_feeling.h"
+#include "world/skill_def.h"
+#include "world/to_hit_result.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "monsters/monster_fight_fixture.h"
+#include "world/floor_feeling.h"
 
 namespace {
 

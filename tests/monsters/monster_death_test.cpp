@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "monsters/monster_fight_fixture.h"
+#include "world/floor_feeling.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <functional>
 
-#include "floors/floor_feelings.h"
 #include "monsters/monster_fixture.h"
 #include "player/condition_fixture.h"
 #include "support/game_state.h"
 #include "support/hand_made_world.h"
 #include "toolkit/drawing.h"
 #include "toolkit/random_mother.h"
+#include "world/floor_feeling.h"
 
 namespace fight {
 

@@ -2,8 +2,8 @@
 // character pages show and the fights use.
 #include <string>
 
+#include "items/armour_value.h"
 #include "items/item_prefixes.h"
-#include "player/armour_value.h"
 #include "player/condition_fixture.h"
 
 namespace {

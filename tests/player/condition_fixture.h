@@ -8,7 +8,6 @@
 #include <string>
 
 #include "items/worn_properties.h"
-#include "skills/skill_def.h"
 #include "support/game_state.h"
 #include "support/hand_made_world.h"
 #include "support/screen_test.h"
@@ -20,6 +19,7 @@
 #include "world/item_kind.h"
 #include "world/monster.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace conditions {
 

@@ -5,8 +5,8 @@
 
 #include "items/item_prefixes.h"
 #include "monsters/monster_fight_fixture.h"
-#include "player/to_hit_result.h"
 #include "world/command_keys.h"
+#include "world/to_hit_result.h"
 
 namespace {
 

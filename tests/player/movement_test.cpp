@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "floors/floor_feelings.h"
 #include "player/command_helpers.h"
 #include "support/game_state.h"
 #include "support/screen_test.h"
@@ -12,6 +11,7 @@
 #include "world/command_keys.h"
 #include "world/direction.h"
 #include "world/floor.h"
+#include "world/floor_feeling.h"
 #include "world/player.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "skills/skill_def.h"
 #include "support/game_state.h"
 #include "toolkit/message_log.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "items/appearances.h"
-#include "skills/skill_def.h"
 #include "support/game_state.h"
 #include "toolkit/field_codec.h"
 #include "world/item_kind.h"
 #include "world/monster.h"
 #include "world/player.h"
 #include "world/sage.h"
+#include "world/skill_def.h"
 
 namespace {
 

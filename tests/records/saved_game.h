@@ -9,10 +9,10 @@
 #include "items/appearances.h"
 #include "player/command_helpers.h"
 #include "records/save_blocks.h"
-#include "skills/skill_def.h"
 #include "world/command_keys.h"
 #include "world/monster.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 // A new character of that seed, its dungeon generated and the looks shuffled,
 // standing on the up stairs of the first floor. False without the data files.

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "floors/floor_feelings.h"
 #include "skills/skill_use_fixture.h"
+#include "world/floor_feeling.h"
 #include "world/item_kind.h"
 #include "world/sage.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "skills/skill_def.h"
 #include "support/screen_test.h"
 #include "world/player.h"
+#include "world/skill_def.h"
 
 namespace {
 

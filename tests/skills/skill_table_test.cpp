@@ -1,4 +1,4 @@
-#include "skills/skill_def.h"
+#include "world/skill_def.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "monsters/monster_fight_fixture.h"
-#include "skills/skill_def.h"
+#include "world/skill_def.h"
 
 namespace skilluse {
 

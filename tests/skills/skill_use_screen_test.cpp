@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "floors/floor_feelings.h"
 #include "skills/skill_use_fixture.h"
+#include "world/floor_feeling.h"
 
 namespace {
 

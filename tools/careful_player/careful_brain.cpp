@@ -11,7 +11,6 @@
 #include "careful_paths.h"
 #include "careful_sight.h"
 #include "items/equip_chooser.h"
-#include "skills/skill_def.h"
 #include "toolkit/drawing.h"
 #include "toolkit/terminal.h"
 #include "world/command_keys.h"
@@ -20,6 +19,7 @@
 #include "world/monster.h"
 #include "world/player.h"
 #include "world/sage.h"
+#include "world/skill_def.h"
 
 namespace {
 

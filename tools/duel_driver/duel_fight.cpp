@@ -9,10 +9,10 @@
 
 #include "duel_keys.h"
 #include "floors/demon_floors.h"
+#include "game/game.h"
+#include "items/worn_gear.h"
 #include "player/commands.h"
 #include "player/surroundings.h"
-#include "player/worn_gear.h"
-#include "game/game.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/command_keys.h"

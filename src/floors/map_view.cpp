@@ -1,4 +1,4 @@
-#include "player/map_view.h"
+#include "floors/map_view.h"
 
 #include "floors/field_of_view.h"
 #include "toolkit/drawing.h"

@@ -2,10 +2,10 @@
 // puts on armour.
 #include <cstdint>
 
+#include "items/armour_value.h"
 #include "items/item_prefixes.h"
+#include "items/worn_gear.h"
 #include "items/worn_properties.h"
-#include "player/armour_value.h"
-#include "player/worn_gear.h"
 #include "world/item_kind.h"
 #include "world/player.h"
 
