@@ -1,5 +1,5 @@
-// The game's answers to what the toolkit (toolkit_hooks.h) and the rules
-// (world/game_hooks.h) ask of its top.
+// Installs the game's answers to what the toolkit (toolkit_hooks.h) and the
+// rules (world/game_hooks.h) ask of its top.
 #include "floors/map_view.h"
 #include "game/game.h"
 #include "game/game_state.h"
