@@ -2,10 +2,10 @@
 #include <cstdint>
 
 #include "events/world_events.h"
-#include "items/worn_properties.h"
 #include "player/commands.h"
 #include "player/worn_gear.h"
 #include "toolkit/message_log.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/player.h"
 

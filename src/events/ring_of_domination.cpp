@@ -4,11 +4,11 @@
 
 #include "events/event_area.h"
 #include "events/world_events.h"
-#include "items/worn_properties.h"
 #include "player/commands.h"
 #include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/accessory_properties.h"
 #include "world/monster.h"
 
 namespace {

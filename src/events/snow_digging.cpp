@@ -3,11 +3,11 @@
 
 #include "events/world_events.h"
 #include "floors/floor_population.h"
-#include "items/worn_properties.h"
 #include "player/commands.h"
 #include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/player.h"
 

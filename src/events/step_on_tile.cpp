@@ -8,11 +8,11 @@
 #include "floors/floor_feelings.h"
 #include "floors/tile_draws.h"
 #include "items/item_prefixes.h"
-#include "items/worn_properties.h"
 #include "player/commands.h"
 #include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/accessory_properties.h"
 #include "world/monster.h"
 #include "world/sage.h"
 

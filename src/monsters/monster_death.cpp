@@ -4,7 +4,6 @@
 // its next purge, so no caller in the middle of a loop is left holding freed memory.
 #include <cstring>
 
-#include "items/worn_properties.h"
 #include "monsters/monster_attack_steps.h"
 #include "monsters/monster_drops.h"
 #include "monsters/monster_messages.h"
@@ -14,6 +13,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"

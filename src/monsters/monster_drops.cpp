@@ -3,10 +3,10 @@
 #include "monsters/monster_drops.h"
 
 #include "floors/floor_population.h"
-#include "items/worn_properties.h"
 #include "player/surroundings.h"
 #include "player/worn_gear.h"
 #include "toolkit/random_mother.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"

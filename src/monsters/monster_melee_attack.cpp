@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "items/item_prefixes.h"
-#include "items/worn_properties.h"
 #include "monsters/monster_attack_steps.h"
 #include "monsters/monster_messages.h"
 #include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/accessory_properties.h"
 #include "world/monster.h"
 #include "world/player.h"
 

@@ -1,10 +1,10 @@
 // The twelve ailments count down once per turn; while they last some of them hurt.
-#include "items/worn_properties.h"
 #include "player/surroundings.h"
 #include "player/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/player.h"
 

@@ -2,13 +2,13 @@
 // it goes, until the final demon is slain and the dungeon heats up instead.
 #include <algorithm>
 
-#include "items/worn_properties.h"
 #include "player/surroundings.h"
 #include "player/worn_gear.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
+#include "world/accessory_properties.h"
 #include "world/player.h"
 
 namespace {

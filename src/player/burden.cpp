@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "items/item_prefixes.h"
-#include "items/worn_properties.h"
 #include "player/worn_gear.h"
+#include "world/accessory_properties.h"
 #include "world/item_kind.h"
 #include "world/player.h"
 

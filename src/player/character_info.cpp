@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "items/item_prefixes.h"
-#include "items/worn_properties.h"
 #include "player/armour_value.h"
 #include "player/map_view.h"
 #include "player/surroundings.h"
@@ -14,6 +13,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/terminal.h"
 #include "toolkit/text_format.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/game_hooks.h"
 #include "world/item_kind.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "items/item_prefixes.h"
-#include "items/worn_properties.h"
 #include "player/worn_gear.h"
+#include "world/accessory_properties.h"
 #include "world/item_kind.h"
 #include "world/player.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "items/worn_properties.h"
 #include "player/cause_of_death.h"
 #include "player/surroundings.h"
 #include "player/worn_gear.h"
@@ -15,6 +14,7 @@
 #include "toolkit/message_log.h"
 #include "toolkit/program_end.h"
 #include "toolkit/terminal.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/game_hooks.h"
 #include "world/game_status.h"

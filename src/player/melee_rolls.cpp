@@ -3,13 +3,13 @@
 
 #include "floors/floor_feelings.h"
 #include "items/item_prefixes.h"
-#include "items/worn_properties.h"
 #include "player/damage_terms.h"
 #include "player/surroundings.h"
 #include "player/to_hit_result.h"
 #include "player/worn_gear.h"
 #include "skills/skill_def.h"
 #include "toolkit/random_mother.h"
+#include "world/accessory_properties.h"
 #include "world/item_kind.h"
 #include "world/player.h"
 

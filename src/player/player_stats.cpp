@@ -5,10 +5,10 @@
 
 #include "floors/floor_feelings.h"
 #include "items/item_prefixes.h"
-#include "items/worn_properties.h"
 #include "player/worn_gear.h"
 #include "skills/skill_def.h"
 #include "toolkit/message_log.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
 #include "world/player.h"

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "items/item_prefixes.h"
-#include "items/worn_properties.h"
 #include "player/surroundings.h"
 #include "player/worn_gear.h"
 #include "skills/skill_def.h"
@@ -10,6 +9,7 @@
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
+#include "world/accessory_properties.h"
 #include "world/command_keys.h"
 #include "world/player.h"
 

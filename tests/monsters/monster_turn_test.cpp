@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "floors/floor_feelings.h"
-#include "items/worn_properties.h"
 #include "monsters/monster_fixture.h"
 #include "support/game_state.h"
+#include "world/accessory_properties.h"
 #include "world/monster_abilities.h"
 
 namespace {
