@@ -3,8 +3,8 @@
 
 #include "events/world_events.h"
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "toolkit/message_log.h"
+#include "world/accessory_properties.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"

@@ -5,9 +5,9 @@
 #include "events/event_area.h"
 #include "events/world_events.h"
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/accessory_properties.h"
 #include "world/current_floor.h"
 #include "world/monster.h"
 

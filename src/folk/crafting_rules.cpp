@@ -5,7 +5,7 @@
 #include "world/item_data.h"
 
 bool IsCraftableMaterial(const ItemKind& kind) {
-    return kind.power >= 1 && kind.secondValue >= kCraftArmour && kind.secondValue <= kCraftArmourOrMelee;
+    return kind.power >= 1 && kind.secondValue >= kCraftArmour && kind.secondValue <= kHighestCraftClass;
 }
 
 int32_t CraftedDepthLevel(const CraftWish& wish, int32_t power, int32_t paid) {

@@ -3,7 +3,6 @@
 #include "folk/folk_prompts.h"
 #include "folk/piety.h"
 #include "items/equip_rules.h"
-#include "player/commands.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"

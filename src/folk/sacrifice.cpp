@@ -6,7 +6,6 @@
 #include "folk/item_offer_list.h"
 #include "folk/piety.h"
 #include "items/inventory.h"
-#include "player/commands.h"
 #include "toolkit/list_cursor.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"

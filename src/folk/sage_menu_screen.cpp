@@ -3,7 +3,6 @@
 
 #include "folk/folk_prompts.h"
 #include "folk/sage_prices.h"
-#include "player/commands.h"
 #include "toolkit/message_log.h"
 #include "toolkit/terminal.h"
 #include "toolkit/text_format.h"

@@ -7,7 +7,6 @@
 #include "folk/sage_prices.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
-#include "player/commands.h"
 #include "shell/status_panel.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"

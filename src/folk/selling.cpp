@@ -8,7 +8,6 @@
 #include "folk/item_offer_list.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
-#include "player/commands.h"
 #include "toolkit/list_cursor.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"

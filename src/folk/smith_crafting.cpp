@@ -7,7 +7,6 @@
 #include "folk/folk_prompts.h"
 #include "items/equipment_list_screen.h"
 #include "items/inventory.h"
-#include "player/commands.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"

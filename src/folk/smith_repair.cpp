@@ -6,7 +6,6 @@
 #include "folk/folk_prompts.h"
 #include "folk/smith_prices.h"
 #include "items/item_names.h"
-#include "player/commands.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"

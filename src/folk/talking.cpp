@@ -1,6 +1,5 @@
 // The chat command: the deep smith or the sage beside the character, and the smith's menu.
 #include "folk/folk_prompts.h"
-#include "player/commands.h"
 #include "toolkit/message_log.h"
 #include "toolkit/terminal.h"
 #include "world/current_floor.h"

@@ -1,12 +1,12 @@
 // The acid bomb: a potion that bursts over the 3 by 3 squares around where it
 // lands, thrown at a monster by one who knows it, opened in the hand by one who does not.
+#include "item_use/acid_bomb.h"
+
 #include <string>
 
 #include "item_use/aiming.h"
 #include "item_use/item_use_redraws.h"
-#include "item_use/potion_effects.h"
 #include "item_use/ranged_attack.h"
-#include "player/commands.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "world/current_floor.h"

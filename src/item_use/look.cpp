@@ -2,7 +2,6 @@
 // opens a monster's examination or the character's pages from there.
 #include "floors/map_view.h"
 #include "item_use/aiming.h"
-#include "player/commands.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/terminal.h"

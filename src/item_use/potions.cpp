@@ -3,15 +3,16 @@
 // what it does, and how it ends.
 #include <string>
 
+#include "item_use/acid_bomb.h"
 #include "item_use/item_use_redraws.h"
 #include "item_use/potion_drinks.h"
-#include "item_use/potion_effects.h"
 #include "items/appearances.h"
 #include "toolkit/id_rows.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/item_kind.h"
 #include "world/player.h"
+#include "world/potion_effects.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ void DrinkShifting(PotionDrink& drink) {
     QuietRedraw();
     PrintWords("The potion seems to change every other second into a completely different one. ");
     drink.shifted = true;
-    int32_t effect = rng.Random(26) + 1;
-    while (effect == kPotionShifting || effect == kPotionUnlearning) effect = rng.Random(26) + 1;
+    int32_t effect = rng.Random(kPotionEffectCount) + 1;
+    while (effect == kPotionShifting || effect == kPotionUnlearning) effect = rng.Random(kPotionEffectCount) + 1;
     RunEffect(drink, effect);
 }
 

@@ -2,7 +2,6 @@
 #include "item_use/ranged_attack.h"
 
 #include "item_use/aiming.h"
-#include "player/commands.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"

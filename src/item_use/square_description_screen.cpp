@@ -4,7 +4,6 @@
 
 #include "item_use/aiming.h"
 #include "items/item_names.h"
-#include "player/commands.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "world/floor.h"

@@ -6,7 +6,6 @@
 #include "floors/map_view.h"
 #include "item_use/aiming.h"
 #include "item_use/missiles.h"
-#include "player/commands.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"

@@ -1,6 +1,5 @@
 // What zapping draws: the map again around the effects, and their flashes.
 #include "item_use/zap_wand.h"
-#include "player/commands.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "world/current_floor.h"

@@ -10,40 +10,10 @@
 #include "world/current_floor.h"
 #include "world/direction.h"
 #include "world/terrain.h"
+#include "world/wand_effects.h"
 
 class Floor;
 class Monster;
-
-// The wand effect ids: a wand kind's power.
-enum WandEffect : int32_t {
-    kWandLightningBolt = 1,
-    kWandFrostBolt = 2,
-    kWandFireBolt = 3,
-    kWandSeaOfFire = 4,
-    kWandBlizzard = 5,
-    kWandWildMagic = 6,
-    kWandAcidRain = 7,
-    kWandSummonWildMonster = 8,
-    kWandSummonMonster = 9,
-    kWandTeleport = 10,
-    kWandDetection = 11,
-    kWandDigging = 12,
-    kWandColdRain = 13,
-    kWandCreation = 14,
-    kWandWarmthDrain = 15,
-    kWandHealthToEnergy = 16,
-    kWandSqueeze = 17,
-    kWandLifeDrain = 18,
-    kWandCampfire = 19,
-    kWandBloodRain = 20,
-    kWandFourRays = 21,
-    kWandIdentify = 22,
-    kWandPersuasion = 23,
-    kWandDetectCurses = 24,
-    kWandSlowBolt = 25,
-    kWandDemonicFlames = 26,
-};
-constexpr int32_t kWandEffectCount = 26;
 
 // The killer code of every death a wand causes.
 constexpr int32_t kWandKiller = 35;
@@ -54,7 +24,7 @@ char BoltGlyph(int32_t dx, int32_t dy);
 // Walls and ice blocks stop bolts, or turn the ones that bounce.
 constexpr bool StopsBolts(char glyph) { return glyph == kWallGlyph || glyph == kIceBlockGlyph; }
 
-// Runs the effect of that id for the wand kind; ids outside 1..26 do nothing.
+// Runs the effect of that id for the wand kind; ids outside 1..kWandEffectCount do nothing.
 void RunWandEffect(int32_t effect, int32_t kind);
 // Marks the wand kind as known from now on.
 void IdentifyWand(int32_t kind);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/colour.h"
+#include "world/item_looks.h"
 
 class FieldReader;
 class FieldWriter;
@@ -32,13 +33,6 @@ public:
     void WriteAccessoryAppearance(FieldWriter& writer) const;
     void ReadAccessoryAppearance(FieldReader& reader);
 };
-
-// The looks there are of each: so many kinds of each can be told apart unidentified.
-constexpr int32_t kPotionLookCount = 30;
-constexpr int32_t kWandLookCount = 30;
-constexpr int32_t kRingLookCount = 23;
-constexpr int32_t kAmuletLookCount = 12;
-constexpr int32_t kAccessoryLookCount = kRingLookCount + kAmuletLookCount;
 
 extern AccessoryAppearance accessoryAppearances[kAccessoryLookCount];
 extern AppearanceName potionAppearances[kPotionLookCount];

@@ -1,12 +1,12 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "item_use/potion_effects.h"
-#include "item_use/zap_wand.h"
-#include "items/worn_properties.h"
 #include "toolkit/text_format.h"
+#include "world/accessory_properties.h"
 #include "world/game_status.h"
 #include "world/item_kind.h"
+#include "world/potion_effects.h"
+#include "world/wand_effects.h"
 
 ItemKindTable itemKinds;
 int32_t arrowKindIndex = -1;
@@ -33,15 +33,13 @@ void TransferItemKindRecord(Stream& stream, Kind& kind) {
     stream.Field(kind.weight);
 }
 
+bool Within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
 // The file is data from outside. Every field the game uses as an index or a
 // count must keep its range, as the item code relies on it: weapon, armour,
 // cloth and accessory subtypes pick equipment slots and appearance tables,
 // effect and property ids pick effects, tiers and craft classes pick tables,
 // and damage bounds are rolled between. The glyph must show on the map.
-constexpr int32_t kMaterialTiers = 5;
-
-bool Within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
-
 bool KeepsItsRanges(const ItemKind& kind) {
     if (!IsVisibleCharacter(kind.glyph) || kind.maxDurability < 0 || kind.weight < 0) return false;
     switch (kind.type) {
@@ -61,7 +59,7 @@ bool KeepsItsRanges(const ItemKind& kind) {
         case kItemWand:
             return Within(kind.power, 1, kWandEffectCount);
         case kItemMaterial:
-            return Within(kind.power, 1, kMaterialTiers) && Within(kind.secondValue, kCraftArmour, kCraftArmourOrMelee);
+            return Within(kind.power, 1, kMaterialTierCount) && Within(kind.secondValue, kCraftArmour, kHighestCraftClass);
         case kItemFood:
         case kItemValuable:
             return true;

@@ -4,12 +4,12 @@
 
 #include "items/item_prefixes.h"
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "monsters/monster_attack_steps.h"
 #include "player/surroundings.h"
 #include "toolkit/id_rows.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"

@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "monsters/monster_attack_steps.h"
 #include "monsters/monster_drops.h"
 #include "records/endings.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/monster_messages.h"

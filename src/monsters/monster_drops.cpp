@@ -4,8 +4,8 @@
 
 #include "floors/floor_population.h"
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "toolkit/random_mother.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/monster.h"
 #include "world/player.h"

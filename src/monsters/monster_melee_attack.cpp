@@ -6,10 +6,10 @@
 
 #include "items/item_prefixes.h"
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "monsters/monster_attack_steps.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/accessory_properties.h"
 #include "world/monster.h"
 #include "world/monster_messages.h"
 #include "world/player.h"

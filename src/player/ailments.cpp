@@ -1,9 +1,9 @@
 // The twelve ailments count down once per turn; while they last some of them hurt.
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
+#include "world/accessory_properties.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"

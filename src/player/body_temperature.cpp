@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "player/surroundings.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/floor_feeling.h"
 #include "world/player.h"

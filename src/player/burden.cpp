@@ -3,7 +3,7 @@
 
 #include "items/item_prefixes.h"
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
+#include "world/accessory_properties.h"
 #include "world/item_kind.h"
 #include "world/player.h"
 

@@ -1,12 +1,12 @@
 // Worn cloth keeps the cold out; wet cloth keeps it out less, and dries slowly.
 #include "items/item_names.h"
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "player/surroundings.h"
 #include "toolkit/bounded_draw.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/text_format.h"
+#include "world/accessory_properties.h"
 #include "world/item_kind.h"
 #include "world/player.h"
 

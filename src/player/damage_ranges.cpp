@@ -5,9 +5,9 @@
 #include <string>
 
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "player/damage_terms.h"
 #include "toolkit/text_format.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/floor_feeling.h"
 #include "world/item_kind.h"

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "player/cause_of_death.h"
 #include "player/surroundings.h"
 #include "records/high_scores.h"
@@ -14,6 +13,7 @@
 #include "toolkit/message_log.h"
 #include "toolkit/program_end.h"
 #include "toolkit/terminal.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/game_hooks.h"
 #include "world/game_status.h"

@@ -3,9 +3,9 @@
 
 #include "items/item_prefixes.h"
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "player/damage_terms.h"
 #include "toolkit/random_mother.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/floor_feeling.h"
 #include "world/item_kind.h"

@@ -5,8 +5,8 @@
 
 #include "items/item_prefixes.h"
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "toolkit/message_log.h"
+#include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/floor_feeling.h"
 #include "world/item_kind.h"

@@ -3,11 +3,11 @@
 
 #include "items/item_prefixes.h"
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
+#include "world/accessory_properties.h"
 #include "world/command_keys.h"
 #include "world/floor.h"
 #include "world/floor_feeling.h"

@@ -1,6 +1,5 @@
 // A running quick move or quick rest, replayed one step per command read: what
 // ends it before the step, the pause between steps, and the step itself.
-#include "player/commands.h"
 #include "toolkit/terminal.h"
 #include "toolkit/xy.h"
 #include "world/command_keys.h"

@@ -1,5 +1,4 @@
 // A confused character's move: a random direction that is not into a wall, or staying put.
-#include "player/commands.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/xy.h"

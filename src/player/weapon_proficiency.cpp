@@ -1,8 +1,8 @@
 // Practice makes the character better with the weapons it uses, ever more slowly.
 #include "items/worn_gear.h"
-#include "items/worn_properties.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/accessory_properties.h"
 #include "world/player.h"
 
 void Player::TrainWeaponProficiency(int32_t kind) {

@@ -2,7 +2,6 @@
 // cycles which skill it uses, and what they share with the use-skill screen.
 #include "skills/skill_use.h"
 
-#include "player/commands.h"
 #include "shell/status_panel.h"
 #include "skills/skill_effects.h"
 #include "toolkit/drawing.h"

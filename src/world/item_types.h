@@ -1,7 +1,7 @@
 #pragma once
 // The item vocabulary: the types of item kinds, their subtypes, the craft
-// classes of materials, as the item data file and the game number them, and
-// the character's equipment slots.
+// classes and tiers of materials, as the item data file and the game number
+// them, and the character's equipment slots.
 #include <cstdint>
 
 enum ItemType : int32_t {
@@ -40,6 +40,10 @@ enum CraftClass : int32_t {
     kCraftMelee = 3,
     kCraftArmourOrMelee = 4,
 };
+constexpr int32_t kHighestCraftClass = kCraftArmourOrMelee;
+// A material's tier (its power) is 1 to this: the higher the tier, the deeper
+// the armour and weapons the deep smith makes of it.
+constexpr int32_t kMaterialTierCount = 5;
 
 // The character's 19 equipment slots, in the order of Player::equipSlots. Each
 // holds an inventory index, or kEmptySlot. The equipment screen shows them in

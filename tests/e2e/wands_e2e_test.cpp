@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "item_use/zap_wand.h"
 #include "items/appearances.h"
 #include "records/saved_game.h"
 #include "support/game_session.h"
+#include "world/wand_effects.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "item_use/potion_effects.h"
 #include "item_use/ranged_fixture.h"
 #include "monsters/monster_fight_fixture.h"
+#include "world/potion_effects.h"
 
 namespace {
 

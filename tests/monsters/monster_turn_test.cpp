@@ -2,9 +2,11 @@
 // waking and hunting, and the choice between attacking, pursuing and wandering.
 #include <gtest/gtest.h>
 
+#include "floors/floor_feelings.h"
 #include "items/worn_properties.h"
 #include "monsters/monster_fixture.h"
 #include "support/game_state.h"
+#include "world/accessory_properties.h"
 #include "world/floor_feeling.h"
 #include "world/monster_abilities.h"
 

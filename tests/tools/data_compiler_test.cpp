@@ -10,11 +10,11 @@
 #include "data_compiler/floor_source.h"
 #include "data_compiler/item_source.h"
 #include "data_compiler/monster_source.h"
-#include "item_use/potion_effects.h"
-#include "item_use/zap_wand.h"
-#include "items/worn_properties.h"
 #include "toolkit/data_file.h"
 #include "toolkit/run_length.h"
+#include "world/accessory_properties.h"
+#include "world/potion_effects.h"
+#include "world/wand_effects.h"
 
 namespace {
 

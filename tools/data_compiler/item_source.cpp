@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <span>
 
-#include "item_use/potion_effects.h"
-#include "item_use/zap_wand.h"
-#include "items/appearances.h"
-#include "items/worn_properties.h"
+#include "world/accessory_properties.h"
 #include "world/game_status.h"
+#include "world/item_looks.h"
+#include "world/potion_effects.h"
 #include "world/unique_demon_names.h"
+#include "world/wand_effects.h"
 
 namespace {
 
@@ -500,13 +501,18 @@ void CheckRandomCoverage(const Rules& rules) {
 // weapon of depth 10P-5 or 10P-10, named after the tier.
 void CheckCrafting(const Rules& rules) {
     static const char* const armourTiers[] = {"leather", "bronze", "iron", "mithril", "dragon scale"};
+    static_assert(static_cast<int32_t>(std::size(armourTiers)) == kMaterialTierCount,
+                  "one armour name for each material tier");
     std::map<int32_t, int> perTier;
     for (size_t i = 0; i < rules.source.kinds.size(); ++i) {
         const ItemKind& kind = rules.source.kinds[i];
         if (kind.type != kItemMaterial) continue;
-        if (kind.power < 1 || kind.power > 5) rules.Broke(i, "crafting", "a material's tier is 1..5");
-        if (kind.secondValue < kCraftArmour || kind.secondValue > kCraftArmourOrMelee) {
-            rules.Broke(i, "crafting", "a material's craft class is 1..4");
+        if (kind.power < 1 || kind.power > kMaterialTierCount) {
+            rules.Broke(i, "crafting", "a material's tier is 1.." + std::to_string(kMaterialTierCount));
+        }
+        if (kind.secondValue < kCraftArmour || kind.secondValue > kHighestCraftClass) {
+            rules.Broke(i, "crafting", "a material's craft class is " + std::to_string(kCraftArmour) + ".." +
+                                           std::to_string(kHighestCraftClass));
         }
         ++perTier[kind.power];
     }
@@ -520,7 +526,7 @@ void CheckCrafting(const Rules& rules) {
         }
         return -1;
     };
-    for (int32_t tier = 1; tier <= 5; ++tier) {
+    for (int32_t tier = 1; tier <= kMaterialTierCount; ++tier) {
         if (perTier[tier] < 2) {
             rules.BrokeSection(kItemMaterial, "crafting", std::to_string(perTier[tier]) + " material kinds of tier " + std::to_string(tier) +
                                             ": exchange needs at least two");

@@ -1,8 +1,6 @@
 #pragma once
-// What a potion does: the power value of a potion kind.
+// What a potion does: the power value of a potion kind, as the item data file numbers it.
 #include <cstdint>
-
-class Player;
 
 enum PotionEffect : int32_t {
     kPotionAcidBomb = 1,
@@ -33,7 +31,3 @@ enum PotionEffect : int32_t {
     kPotionMudSkin = 26,
 };
 constexpr int32_t kPotionEffectCount = 26;
-
-// The acid bomb: thrown at a monster when the kind was known before this drink
-// (and not reached by shifting), else it bursts in the character's hand.
-void UseAcidBomb(Player& p, bool knownBefore, bool shifted);
