@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "e2e/dungeon_walker.h"
 #include "support/game_session.h"
@@ -105,6 +109,18 @@ TEST(Fight, ACharacterThatOnlyRestsBesideAMonsterDies) {
     }
     EXPECT_EQ(code, std::optional<int>(1)) << game.Dump();
     EXPECT_EQ(game.SanitizerReports(), "");
+
+    // The post-mortem tells how the character died: its last messages are the
+    // death's own words.
+    std::vector<std::string> reports;
+    for (const auto& entry : std::filesystem::directory_iterator(game.WorkingDirectory() + "/Mortems")) {
+        std::ifstream file(entry.path());
+        reports.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    const std::size_t messages = reports[0].find("-----Message buffer-----");
+    ASSERT_NE(messages, std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("You die... Press space.\n", messages), std::string::npos) << reports[0];
 }
 
 }  // namespace
