@@ -3,7 +3,8 @@
 //   0 toolkit/  the terminal, drawing, random numbers, text, message lines, codec:
 //               nothing of the game (it learns what it needs through toolkit_hooks.h)
 //   1 world/    the records the rules share, with their vocabulary and look-ups
-//   2 rules     the ten subsystems, which may include each other
+//   2 rules     the ten subsystems, which include each other one way only: no
+//               folder reaches back, by any way round, to one that includes it
 //   3 game/     start-up, the main loop, the title, the whole-screen redraw, the
 //               command reader (the rules reach it through world/game_hooks.h)
 //   4 main.cpp
@@ -14,7 +15,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -150,6 +153,60 @@ TEST(Layers, AnUpwardIncludeIsCaughtInQuotesAndInAngleBrackets) {
         const std::vector<std::string> breaches = LayerBreaches(scratch.Path(), checked);
         EXPECT_EQ(breaches.size(), c.caught ? 1u : 0u) << c.line << "\n" << Lines(breaches);
     }
+}
+
+// The rule folders each includes, by the tree's sources.
+std::map<std::string, std::set<std::string>> RuleFolderIncludes(const fs::path& root) {
+    const fs::path sources = root / "src";
+    std::map<std::string, std::set<std::string>> folders;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
+        if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+        const std::string from = fs::relative(entry.path(), sources).generic_string();
+        if (LayerOf(from) != 2) continue;
+        const std::string fromFolder = from.substr(0, from.find('/'));
+        for (const IncludeLine& include : Includes(entry.path())) {
+            if (!IsTheProjects(include, sources) || LayerOf(include.name) != 2) continue;
+            const std::string toFolder = include.name.substr(0, include.name.find('/'));
+            if (toFolder != fromFolder) folders[fromFolder].insert(toFolder);
+        }
+    }
+    return folders;
+}
+
+// A way of includes that leads from a rule folder back to itself, written
+// "a -> b -> a"; empty when there is none.
+std::string IncludeCycle(const std::map<std::string, std::set<std::string>>& folders) {
+    std::vector<std::string> path;
+    std::set<std::string> done;
+    std::string cycle;
+    std::function<void(const std::string&)> visit = [&](const std::string& folder) {
+        if (!cycle.empty() || done.count(folder) != 0) return;
+        const auto again = std::find(path.begin(), path.end(), folder);
+        if (again != path.end()) {
+            for (auto step = again; step != path.end(); ++step) cycle += *step + " -> ";
+            cycle += folder;
+            return;
+        }
+        path.push_back(folder);
+        const auto found = folders.find(folder);
+        if (found != folders.end()) {
+            for (const std::string& next : found->second) visit(next);
+        }
+        path.pop_back();
+        done.insert(folder);
+    };
+    for (const auto& [folder, includes] : folders) visit(folder);
+    return cycle;
+}
+
+// A change to one rule folder reaches only the folders above it: none reaches
+// back round to itself.
+TEST(Layers, NoRuleFolderIncludesItselfByAWayRound) {
+    EXPECT_EQ(IncludeCycle(RuleFolderIncludes(kProject)), "");
+    const std::map<std::string, std::set<std::string>> round = {
+        {"events", {"items"}}, {"items", {"player"}}, {"player", {"events", "floors"}}};
+    EXPECT_EQ(IncludeCycle(round), "events -> items -> player -> events");
+    EXPECT_EQ(IncludeCycle({{"items", {"floors"}}, {"player", {"items", "floors"}}}), "");
 }
 
 // Only the terminal and the drawing talk to curses.
