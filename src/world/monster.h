@@ -109,7 +109,7 @@ public:
     void ReadMonsterRecord(FieldReader& reader);
 
     // The rolls of both attacks: the to-hit roll gives a ToHitResult
-    // (player/to_hit_result.h), the damage roll one strike's damage before armour.
+    // (world/to_hit_result.h), the damage roll one strike's damage before armour.
     int32_t RollMonsterToHit();
     int32_t RollMonsterDamage();
     // What the monster's ability adds to a hit that did damageTaken after armour.

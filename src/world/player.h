@@ -184,7 +184,7 @@ public:
     // The carried weight as a whole percentage of what the character can carry.
     int32_t ComputeBurdenPercent();
     // Melee: with bonusOnly the to-hit bonus, drawing nothing; else a ToHitResult
-    // (player/to_hit_result.h). Throwing passes thrown true.
+    // (world/to_hit_result.h). Throwing passes thrown true.
     int32_t RollToHit(bool thrown, int32_t dodge, bool bonusOnly);
     // One damage roll: mode 0 melee (secondWeapon for the second hand's strike),
     // mode 1 shooting, or throwing with thrown true. Uses up pendingDamageBonus.
