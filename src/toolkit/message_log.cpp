@@ -78,17 +78,14 @@ void MessageLog::PrintMessage(const std::string& word) {
         });
         return;
     }
-    if (!heldWords.empty() || (promptOnPage && !FitsOnPage(word))) {
+    // After a prompt the page waits for the space bar: what follows comes
+    // whole on the next page, never its first words under the prompt.
+    if (!heldWords.empty() || promptOnPage) {
         heldWords.push_back(word);
         return;
     }
     PlaceWord(word);
     if (IsSpacePrompt(word)) promptOnPage = true;
-}
-
-bool MessageLog::FitsOnPage(const std::string& word) const {
-    return VisibleLength(line[0] + word) < kLineWidth || VisibleLength(line[1] + word) < kLineWidth ||
-           VisibleLength(line[2] + word) < kLastLineWidth;
 }
 
 void MessageLog::PlaceWord(const std::string& word) {
@@ -117,10 +114,15 @@ void MessageLog::PlaceWord(const std::string& word) {
     }
     line[2] += kMore;
     const char colour = LastColourCode(line[2]);
+    // Words held back by a prompt stay held: a prompt that the flush adds for
+    // the sleeping character leads the new page, and they follow its wait.
+    std::vector<std::string> held;
+    held.swap(heldWords);
     FlushMessages(true);
     ReadKey();
     line[0] += std::string("@") + colour + word;
     used[0] = true;
+    heldWords.swap(held);
 }
 
 void MessageLog::FlushMessages(bool noPrompt) {

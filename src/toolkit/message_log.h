@@ -29,9 +29,9 @@ public:
 
     std::string line[3];
     bool used[3] = {false, false, false};
-    // A "Press space." prompt is on the pending page: the words that no longer
-    // fit on it wait for the next page, so that the wait for the space bar
-    // comes while its prompt is on the screen.
+    // A "Press space." prompt is on the pending page: the words after it wait
+    // for the next page, so that the wait for the space bar comes while its
+    // prompt is on the screen, and the next message comes whole after it.
     bool promptOnPage = false;
     std::vector<std::string> heldWords;
     std::string blank;
@@ -40,7 +40,6 @@ public:
 private:
     // Puts the word on the first line with room for it, after a "-More-" page when none has.
     void PlaceWord(const std::string& word);
-    bool FitsOnPage(const std::string& word) const;
     void PrintHeldWords();
 };
 

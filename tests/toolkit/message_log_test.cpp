@@ -173,22 +173,56 @@ TEST_F(MessageLogScreen, PressSpaceIsNeverPartedByAPageBreak) {
     }
 }
 
-// A prompt that asks for the space bar and the words after it overflow the
-// page: the page stops at the prompt, with no "-More-", so that the wait for
-// the space bar comes while the prompt is on the screen; the words follow on
-// the next page, in their order.
+// A page with a prompt that asks for the space bar stops at the prompt, with
+// no "-More-", so that the wait for the space bar comes while the prompt is
+// on the screen; the next message comes whole on the next page, even where
+// its first words would fit after the prompt.
 TEST_F(MessageLogScreen, TheWaitForSpaceComesUnderItsPrompt) {
-    Print({std::string(79, 'a'), std::string(79, 'b'), std::string(38, 'c') + " "});
+    for (const int promptColumn : {39, 10}) {
+        SCOPED_TRACE(promptColumn);
+        messageLog = MessageLog();
+        Print({std::string(79, 'a'), std::string(79, 'b'), std::string(promptColumn - 1, 'c') + " "});
+        PrintWords("torn into pieces! Press space. ");
+        PrintWords("You feel less burdened. ");
+        messageLog.FlushMessages(false);  // no key is read here
+        EXPECT_EQ(TextAt(21, promptColumn, 30), "torn into pieces! Press space.");
+        EXPECT_EQ(TextAt(21, promptColumn + 30, 80 - promptColumn - 30), std::string(80 - promptColumn - 30, ' '));
+        EXPECT_EQ(Dump().find("-More-"), std::string::npos) << Dump();
+        Type(" ");
+        WaitForSpaceKey();
+        messageLog.FlushMessages(false);
+        EXPECT_EQ(TextAt(19, 0, 24), "You feel less burdened. ");
+        EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[0]).substr(0, 23), "You feel less burdened.");
+    }
+}
+
+// A character that cannot act is shown each page with its own prompt. When the
+// page is too full for it and words wait behind a prompt already there, the
+// "-More-" comes first, then the prompt alone leads the next page (never past
+// the screen's edge behind the waiting words), and the words come after its wait.
+TEST_F(MessageLogScreen, ASleepersPromptLeadsItsPageBeforeTheWaitingWords) {
+    Print({std::string(79, 'a'), std::string(79, 'b'), std::string(29, 'c') + " "});
     PrintWords("torn into pieces! Press space. ");
-    PrintWords("You feel less burdened. ");
-    messageLog.FlushMessages(false);  // no key is read here
-    EXPECT_EQ(TextAt(21, 39, 30), "torn into pieces! Press space.");
-    EXPECT_EQ(Dump().find("-More-"), std::string::npos) << Dump();
-    Type(" ");
-    WaitForSpaceKey();
+    const std::string waiting = "You feel less burdened, and the pack sits lighter on your tired and frozen back. ";
+    PrintWords(waiting);
+    player.sleep = 1;
+    Type("x");
+    EXPECT_TRUE(RunUntilItWaitsForAKey([] { messageLog.FlushMessages(false); }));
+    EXPECT_EQ(Row(19), "Press space." + std::string(68, ' ')) << Dump();
+    EXPECT_EQ(Row(20), std::string(80, ' '));
+    player.sleep = 0;
+    Type("x ");
+    messageLog = MessageLog();
+    Print({std::string(79, 'a'), std::string(79, 'b'), std::string(29, 'c') + " "});
+    PrintWords("torn into pieces! Press space. ");
+    PrintWords(waiting);
+    player.sleep = 1;
     messageLog.FlushMessages(false);
-    EXPECT_EQ(TextAt(19, 0, 24), "You feel less burdened. ");
-    EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[0]).substr(0, 23), "You feel less burdened.");
+    player.sleep = 0;
+    messageLog.FlushMessages(false);
+    // Newest first: the waiting words' page, then the prompt's.
+    EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[1]).substr(0, 16), "You feel less bu");
+    EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[2]), "Press space." + std::string(67, ' '));
 }
 
 }  // namespace
