@@ -23,9 +23,11 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <vector>
 
 #include "soak_game.h"
 #include "soak_keys.h"
+#include "soak_summary.h"
 
 // A finding must stop the game at once, and its exit must not pass for the game's own exit code 1.
 extern "C" const char* __asan_default_options() { return "abort_on_error=1:detect_leaks=1"; }
@@ -205,7 +207,7 @@ int main(int argc, char** argv) {
     const Clock::time_point deadline = replay ? Clock::time_point::max() : start + std::chrono::seconds(std::atoi(argv[1]));
     uint32_t seed = replay ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10))
                            : argc == 3 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 1;
-    const uint32_t firstSeed = seed;
+    std::vector<SeedPlayed> seedsPlayed;
     uint64_t games = 0;
     uint64_t keysRead = 0;
     uint64_t passes = 0;
@@ -214,6 +216,8 @@ int main(int argc, char** argv) {
     while (Clock::now() < deadline) {
         const GameResult result = PlaySeed(seed, keys, *progress, deadline, replay);
         games += progress->rounds;
+        // A seed the time ended before its first round was not played.
+        if (progress->rounds > 0 || result.finding) seedsPlayed.push_back({seed, progress->rounds.load()});
         keysRead += progress->keys;
         passes += progress->passes;
         deepest = std::max(deepest, progress->deepest.load());
@@ -226,9 +230,9 @@ int main(int argc, char** argv) {
         ++seed;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("soak: %llu games (%d rounds of each of the seeds %u to %u), %llu keys, %llu turns, deepest floor %d, in %.0f s: "
+    std::printf("soak: %llu games (%s), %llu keys, %llu turns, deepest floor %d, in %.0f s: "
                 "%.0f keys a second, %.0f a second of processor time; %d finding%s\n",
-                static_cast<unsigned long long>(games), kRoundsASeed, firstSeed, seed - (replay ? 0 : 1),
+                static_cast<unsigned long long>(games), SeedsPlayedText(seedsPlayed, kRoundsASeed).c_str(),
                 static_cast<unsigned long long>(keysRead), static_cast<unsigned long long>(passes), deepest, seconds,
                 static_cast<double>(keysRead) / seconds, static_cast<double>(keysRead) / ProcessorSeconds(), findings,
                 findings == 1 ? "" : "s");
