@@ -1,6 +1,5 @@
 // The program's entry: the command line, start-up, then the main loop for ever.
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "game/game.h"
@@ -13,10 +12,8 @@
 int main(int argc, char** argv) {
     PlatformLetFileSizeLimitFailWrites();
     StoreProgramArguments(argc, argv);
-    // Held until the program ends, however it ends.
-    std::optional<PlatformFileLock> characterLock;
     std::string problem = CommandLineProblem();
-    if (problem.empty()) problem = ClaimNamedCharacter(characterLock);
+    if (problem.empty()) problem = ClaimNamedCharacter();
     if (!problem.empty()) {
         std::puts(problem.c_str());
         return -1;

@@ -11,6 +11,7 @@
 #include "items/item_prefixes.h"
 #include "monsters/monster_descriptions.h"
 #include "records/high_scores.h"
+#include "shell/character_claim.h"
 #include "shell/command_line.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
@@ -56,6 +57,8 @@
 // - items/item_names.cpp: table, the article of each paired or bottled name,
 //   made once from constants; items/item_names.cpp: buffer, written afresh by
 //   each call. Not reset.
+// - shell/character_claim.cpp: characterLock, the lock on the character this
+//   program plays; the program's reset lets it go (ReleaseCharacter).
 // - player/damage_ranges.cpp: meleeDamageBuffer and rangedDamageBuffer, written
 //   afresh by each call. Not reset.
 
@@ -109,6 +112,7 @@ void ResetProgramState(uint32_t seed) {
 
     // ---- Not saved: read or set once at start-up. ----
     programArgs = {"Noargs"};           // shell/: as given without arguments
+    ReleaseCharacter();                 // shell/: no character is held
     gameVersion = kGameVersion;         // world/
     randomSeed = 0;                     // toolkit/: the tick count start-up reads
     monsterKinds = MonsterKindTable();  // monsters/: "monsters.hmd"

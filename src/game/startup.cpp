@@ -86,7 +86,7 @@ void DrawVersion() {
 // Returns true when a new character was created.
 bool ChooseNamedGame() {
     const std::string name = NamedCharacter();
-    const std::string saveName = CharacterFilePath(name, ".hmd");
+    const std::string saveName = SaveFileName(name);
     if (!PlatformPathExists(saveName)) {
         CreateCharacter();
         return true;

@@ -6,9 +6,13 @@
 #include "records/high_scores.h"
 #include "records/post_mortem.h"
 #include "records/save_game.h"
+#include "records/save_game_screen.h"
+#include "shell/character_claim.h"
+#include "shell/command_line.h"
 #include "shell/name_prompt.h"
 #include "shell/tutorial.h"
 #include "toolkit/drawing.h"
+#include "toolkit/platform.h"
 #include "toolkit/program_end.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
@@ -90,6 +94,21 @@ ColourCode CellColour(int row, int column) {
     return kOrnament;
 }
 
+// A saved character is held by the game that loads it, from before the load
+// to the end of the game: another game that holds it is playing it (perhaps
+// from this very save), so the load is refused. False after saying why.
+bool ClaimSavedCharacter(const std::string& name) {
+    // No save, no character to hold: the load says the save is missing.
+    if (name.empty() || !PlatformPathExists(SaveFileName(name))) return true;
+    switch (ClaimCharacter(name)) {
+        case CharacterClaim::kClaimed: return true;
+        case CharacterClaim::kPlayedElsewhere: ShowSaveHeldElsewhere(); return false;
+        case CharacterClaim::kCannotLock: break;
+    }
+    ShowSaveLockUnopened();
+    return false;
+}
+
 }  // namespace
 
 void DrawTitlePicture() {
@@ -126,6 +145,11 @@ bool TitleMenu() {
                 DrawText("(The relevant save file's name without .hmd)", 17, 6, kWhite);
                 const std::string name = ReadCharacterName(32, 8);
                 ClearScreen();
+                if (!ClaimSavedCharacter(name)) {
+                    ClearScreen();
+                    DrawTitlePicture();
+                    break;
+                }
                 DrawText("Loading...", 30, 5, kCyan);
                 if (LoadGame(name.c_str())) {
                     ClearScreen();
@@ -135,6 +159,7 @@ bool TitleMenu() {
                     return false;
                 }
                 // A load that failed may have read part of a game: none of it reaches the next one.
+                ReleaseCharacter();
                 ResetGameState(StartingSeed());
                 ClearScreen();
                 DrawTitlePicture();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/character_claim.h"
 #include "shell/command_line.h"
 #include "shell/name_prompt.h"
 #include "toolkit/drawing.h"
@@ -218,6 +219,20 @@ void SetName(const std::string& name) {
     std::strncpy(player.name, name.c_str(), sizeof player.name - 1);
 }
 
+// Why a new character can't take the name, or "" when it can: a saved
+// character has it, or another game in the folder plays it. A name that
+// passes is held from here to the end of the game, so that no other game
+// makes or loads the same character meanwhile.
+std::string NameRefusal(const std::string& name) {
+    if (PlatformCanRead(SaveFileName(name))) return "Rename the save file or move it elsewhere.";
+    switch (ClaimCharacter(name)) {
+        case CharacterClaim::kClaimed: return "";
+        case CharacterClaim::kPlayedElsewhere: return "Another game is playing that character now.";
+        case CharacterClaim::kCannotLock: break;
+    }
+    return "Its lock file " + CharacterFileName(name, ".lock") + " can't be opened.";
+}
+
 void AskName(const std::string& description, bool random) {
     if (IsNameMode()) {
         SetName(NamedCharacter());
@@ -229,12 +244,13 @@ void AskName(const std::string& description, bool random) {
     for (;;) {
         std::string name;
         while (name.empty()) name = ReadCharacterName(32, 10);
-        if (!PlatformCanRead(name + ".hmd")) {
+        const std::string refusal = NameRefusal(name);
+        if (refusal.empty()) {
             SetName(name);
             return;
         }
         DrawText("You can't use a saved character's name.", 20, 15, kRed);
-        DrawText("Rename the save file or move it elsewhere.", 19, 16, kRed);
+        DrawText(refusal, (80 - static_cast<int32_t>(refusal.size())) / 2, 16, kRed);
         ReadKey();
         for (int32_t row : {10, 15, 16}) DrawText(std::string(80, ' '), 0, row, kBlack);
     }

@@ -30,7 +30,7 @@ void PostMortemFileName(std::string& name, int32_t& firstPlay) {
     const std::string stamp = PostMortemStamp(PlatformLocalTime());
     firstPlay = -1;
     if (IsNameMode()) {
-        name = "Data/" + NamedCharacter() + "/" + playerName + "'s post-mortem" + stamp + kReportExtension;
+        name = CharacterFolder(NamedCharacter()) + "/" + playerName + "'s post-mortem" + stamp + kReportExtension;
         return;
     }
     if (PlatformMakeDirectory("Mortems") == 0) firstPlay = 0;

@@ -22,10 +22,6 @@ std::string PlayerName() { return std::string(player.name, strnlen(player.name, 
 
 }  // namespace
 
-std::string SaveFileName(const std::string& name) {
-    return IsNameMode() ? CharacterFilePath(name, ".hmd") : name + ".hmd";
-}
-
 void SaveGame() {
     // A signal may save in the middle of a turn, when monsters that died are
     // only marked: the save holds the living.

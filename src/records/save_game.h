@@ -3,9 +3,6 @@
 #include <cstdint>
 #include <string>
 
-// The save file of the named character: "<name>.hmd", in "-name" mode
-// "Data/<name>/<name>.hmd".
-std::string SaveFileName(const std::string& name);
 // Writes the game to the player's save file and ends the program. A save that
 // cannot be written leaves any older one as it was; the player is told, and
 // this returns so that the game goes on.

@@ -49,6 +49,10 @@ void ShowSaveMissing() { ShowLoadRefusal("Couldn't open the save file. Are you s
 
 void ShowSaveDamaged() { ShowLoadRefusal("The save file is damaged and can't be loaded.", 11); }
 
+void ShowSaveHeldElsewhere() { ShowLoadRefusal("Another game is playing that character now.", 11); }
+
+void ShowSaveLockUnopened() { ShowLoadRefusal("The character's lock file can't be opened.", 11); }
+
 void ShowSaveOfAnotherVersion() {
     DrawText("The save file's version and the game's version don't match", 10, 5, kRed);
     DrawText("Press a key to exit.", 25, 6, kRed);

@@ -16,5 +16,9 @@ void ReportSaveFailure(bool olderSaveKept);
 // title menu, except in "-name" mode, which has none: there the program ends.
 void ShowSaveMissing();
 void ShowSaveDamaged();
+// A load refused before it began: another game holds the character, or its
+// lock file cannot be opened to hold it.
+void ShowSaveHeldElsewhere();
+void ShowSaveLockUnopened();
 // Waits for a key and ends the program.
 [[noreturn]] void ShowSaveOfAnotherVersion();

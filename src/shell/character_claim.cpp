@@ -1,15 +1,33 @@
 #include "shell/character_claim.h"
 
+#include <optional>
+
 #include "shell/command_line.h"
+#include "toolkit/platform.h"
 
 namespace {
+
+std::optional<PlatformFileLock> characterLock;
 
 // True when the folder is there, made now or before.
 bool MakeFolder(const std::string& path) { return PlatformMakeDirectory(path) >= 0 && PlatformIsDirectory(path); }
 
 }  // namespace
 
-std::string ClaimNamedCharacter(std::optional<PlatformFileLock>& lock) {
+CharacterClaim ClaimCharacter(const std::string& name) {
+    characterLock.reset();
+    characterLock.emplace(CharacterFileName(name, ".lock"), LockWait::kDontWait);
+    if (characterLock->Held()) return CharacterClaim::kClaimed;
+    const bool another = characterLock->TakenByAnother();
+    characterLock.reset();
+    return another ? CharacterClaim::kPlayedElsewhere : CharacterClaim::kCannotLock;
+}
+
+void ReleaseCharacter() { characterLock.reset(); }
+
+bool HoldsCharacter() { return characterLock.has_value(); }
+
+std::string ClaimNamedCharacter() {
     if (!IsNameMode()) return "";
     const std::string name = NamedCharacter();
     const std::string folder = CharacterFolder(name);
@@ -17,7 +35,12 @@ std::string ClaimNamedCharacter(std::optional<PlatformFileLock>& lock) {
     if (!MakeFolder(kCharactersFolder) || !MakeFolder(folder)) {
         return "Couldn't create the folder " + folder + "/ for the character's files.";
     }
-    lock.emplace(CharacterFilePath(name, ".lock"), LockWait::kDontWait);
-    if (lock->TakenByAnother()) return name + " is already being played. A character can be played in one game at a time.";
-    return "";
+    switch (ClaimCharacter(name)) {
+        case CharacterClaim::kClaimed: return "";
+        case CharacterClaim::kPlayedElsewhere:
+            return name + " is already being played. A character can be played in one game at a time.";
+        case CharacterClaim::kCannotLock: break;
+    }
+    return "Couldn't open " + CharacterFileName(name, ".lock") + ", which keeps a second game of " + name +
+           " out, so the game doesn't start.";
 }

@@ -23,11 +23,19 @@ std::string CharacterFilePath(const std::string& name, const std::string& suffix
     return CharacterFolder(name) + "/" + name + suffix;
 }
 
+std::string CharacterFileName(const std::string& name, const std::string& suffix) {
+    return IsNameMode() ? CharacterFilePath(NamedCharacter(), suffix) : name + suffix;
+}
+
+std::string SaveFileName(const std::string& name) { return CharacterFileName(name, ".hmd"); }
+
+bool IsBlanksOnly(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
+
 bool IsSafeCharacterName(const std::string& name) {
     if (name.empty() || name.size() > kMaxCharacterNameLength) return false;
     if (name == "." || name == "..") return false;
     // A name of blanks only would be no name at all, on screen and in file names.
-    if (name.find_first_not_of(' ') == std::string::npos) return false;
+    if (IsBlanksOnly(name)) return false;
     for (const char c : name) {
         if (c < 32 || c > 126 || c == '/' || c == '\\') return false;
     }
@@ -37,6 +45,9 @@ bool IsSafeCharacterName(const std::string& name) {
 std::string CommandLineProblem() {
     if (!IsNameMode()) return "";
     if (programArgs.size() < 2) return "Provide a name too.";
+    if (!programArgs[1].empty() && IsBlanksOnly(programArgs[1])) {
+        return "The name is only blanks: it needs at least one other printable character.";
+    }
     if (!IsSafeCharacterName(programArgs[1])) {
         return "The name must be 1 to 14 printable characters, without '/' or '\\', and not \".\" or \"..\".";
     }

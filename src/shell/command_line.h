@@ -24,6 +24,17 @@ std::string NamedCharacter();
 std::string CharacterFolder(const std::string& name);
 // "Data/<name>/<name><suffix>": one of those files.
 std::string CharacterFilePath(const std::string& name, const std::string& suffix);
+// The character's file with the suffix (".hmd" the save, ".lock" its lock).
+// In "-name" mode it is always the command line's character's
+// "Data/<NAME>/<NAME><suffix>", whatever name the game holds: a save copied
+// from another character (or renamed) never writes or removes that
+// character's files. Otherwise "<name><suffix>" in the working folder.
+std::string CharacterFileName(const std::string& name, const std::string& suffix);
+// The save file of the named character: "<name>.hmd", in "-name" mode
+// "Data/<NAME>/<NAME>.hmd" (see CharacterFileName).
+std::string SaveFileName(const std::string& name);
+// True when the name holds nothing but blanks (or nothing at all).
+bool IsBlanksOnly(const std::string& name);
 // A name is safe to use in file names: 1 to 14 printable ASCII characters,
 // neither '/' nor '\', not blanks only, and not "." or "..".
 bool IsSafeCharacterName(const std::string& name);

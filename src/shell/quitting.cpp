@@ -1,20 +1,17 @@
 // The quit-without-saving command.
 #include "shell/quitting.h"
 
-#include <cstring>
-#include <string>
-
 #include "shell/command_line.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/platform.h"
 #include "toolkit/program_end.h"
 #include "toolkit/terminal.h"
-#include "world/player.h"
 
 void RemoveNamedCharacterSave() {
-    // A save that was never written cannot be removed; that is fine.
-    if (IsNameMode()) PlatformRemoveFile(CharacterFilePath(std::string(player.name, strnlen(player.name, sizeof player.name)), ".hmd"));
+    // A save that was never written cannot be removed; that is fine. The name
+    // is the command line's, never the one the save held.
+    if (IsNameMode()) PlatformRemoveFile(SaveFileName(NamedCharacter()));
 }
 
 void QuitWithoutSaving() {

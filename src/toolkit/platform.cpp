@@ -204,7 +204,11 @@ NewFileResult PlatformRenameToNewName(const std::string& from, const std::string
 }
 
 PlatformFileLock::PlatformFileLock(const std::string& path, LockWait wait) {
-    descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // An exclusive lock needs no write permission: a lock file left by another
+    // user (or made read-only) still locks through a read-only descriptor.
+    // Neither open may wait, as a named pipe in the lock's place would make it.
+    descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (descriptor < 0) descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return;
     const int operation = wait == LockWait::kWait ? LOCK_EX : LOCK_EX | LOCK_NB;
     // A signal only sets its flag: the wait goes on.

@@ -62,8 +62,10 @@ enum class LockWait { kWait, kDontWait };
 // construction until the object goes, or until the process ends, however it
 // ends. Programs that lock the same file take turns: with kWait the lock waits
 // for the one who holds it; with kDontWait it is not held when another holds
-// it (TakenByAnother). A lock that cannot be had otherwise (a folder that
-// cannot be written) is not held, and the program goes on without it.
+// it (TakenByAnother). A lock file that cannot be written is locked through
+// a read-only descriptor; one that cannot be opened at all (a folder that
+// cannot be written, a link to nowhere) leaves the lock neither held nor
+// taken by another: the caller decides whether to go on without it.
 class PlatformFileLock {
 public:
     explicit PlatformFileLock(const std::string& path, LockWait wait = LockWait::kWait);

@@ -2,6 +2,8 @@
 // the shortcut paths, as a new player would in an 80x25 terminal.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/game_session.h"
 
 namespace {
@@ -13,6 +15,14 @@ void StartNewGame(GameSession& game, const SessionOptions& options = {}) {
     ASSERT_TRUE(game.WaitForText("Welcome to the Hollowmere!")) << game.Dump();
     game.Type("1");
     ASSERT_TRUE(game.WaitForText(7, 22, "Are you a battle-hardened veteran?")) << game.Dump();
+}
+
+// A random character, up to its name typed at the prompt.
+void NameARandomCharacter(const GameSession& game, const std::string& name) {
+    game.Type("12");
+    ASSERT_TRUE(game.WaitForText(5, 29, "What is your name?")) << game.Dump();
+    game.Type(name);
+    game.Press("Enter");
 }
 
 void QuitFromTheMap(GameSession& game) {
@@ -86,10 +96,7 @@ TEST(CharacterCreationInPlay, ASavedCharactersNameIsRefused) {
     GameSession game;
     game.WriteFile("Tester.hmd", "a saved game");
     StartNewGame(game);
-    game.Type("12");
-    ASSERT_TRUE(game.WaitForText(5, 29, "What is your name?")) << game.Dump();
-    game.Type("Tester");
-    game.Press("Enter");
+    NameARandomCharacter(game, "Tester");
     EXPECT_SHOWN(game, 15, 20, "You can't use a saved character's name.");
     EXPECT_SHOWN(game, 16, 19, "Rename the save file or move it elsewhere.");
     game.Type("k");
@@ -103,6 +110,34 @@ TEST(CharacterCreationInPlay, ASavedCharactersNameIsRefused) {
     EXPECT_SHOWN(game, 24, 0, "$: 0 Xp: 0% CL: 1 DL: 1 T: 0");
     EXPECT_TRUE(game.FileExists("Tester.hmd"));
     QuitFromTheMap(game);
+}
+
+// Two games in one folder never make the same character: the name is held
+// from the prompt to the game's end, and the other game's prompt refuses it
+// as it refuses a saved one, until the first game has ended.
+TEST(CharacterCreationInPlay, ANameAnotherGameIsPlayingIsRefused) {
+    GameSession first;
+    StartNewGame(first);
+    NameARandomCharacter(first, "Bob");
+    ASSERT_TRUE(first.WaitForText(23, 0, "HP: ")) << first.Dump();
+
+    // The second game in a folder of its own, whose Bob's files are the first's.
+    GameSession second;
+    for (const char* file : {"Bob.lock", "Bob.hmd"}) {
+        std::filesystem::create_symlink(first.WorkingDirectory() + "/" + file, second.WorkingDirectory() + "/" + file);
+    }
+    StartNewGame(second);
+    NameARandomCharacter(second, "Bob");
+    EXPECT_SHOWN(second, 15, 20, "You can't use a saved character's name.");
+    EXPECT_SHOWN(second, 16, 18, "Another game is playing that character now.");
+    second.Type("k");
+    EXPECT_SHOWN(second, 16, 0, std::string(80, ' '));
+
+    QuitFromTheMap(first);
+    second.Type("Bob");
+    second.Press("Enter");
+    EXPECT_SHOWN(second, 24, 0, "$: 0 Xp: 0% CL: 1 DL: 1 T: 0");
+    QuitFromTheMap(second);
 }
 
 TEST(CharacterCreationInPlay, TheShortcutStartShowsThreeLevelUpPages) {

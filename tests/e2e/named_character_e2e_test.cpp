@@ -14,16 +14,26 @@ namespace {
 
 const SessionOptions kBob = SessionOptions().WithArguments({"-name", "Bob"});
 
+// (character creation) the main entrance and a random character, up to the map.
+void MakeARandomCharacter(const GameSession& game) {
+    ASSERT_TRUE(game.WaitForText(5, 5, "There is a known shortcut")) << game.Dump();
+    game.Type("12");
+    ASSERT_TRUE(game.WaitForText(23, 0, "HP: ")) << game.Dump();
+}
+
+// 'S', up to its question.
+void AskToSave(const GameSession& game) {
+    game.Type("S");
+    ASSERT_TRUE(game.WaitForText(19, 0, "Do you want to save (and quit) the game? (y/n)")) << game.Dump();
+}
+
 // Without "Data/" the game makes it, with the character's folder, so that a
 // closed terminal saves the game instead of losing it.
 TEST(NamedCharacter, AMissingFolderIsMadeAndTheGameSaves) {
     GameSession game;
     ASSERT_FALSE(game.FileExists("Data"));
     game.Start(kBob);
-    // (character creation) a random character
-    ASSERT_TRUE(game.WaitForText(5, 5, "There is a known shortcut")) << game.Dump();
-    game.Type("12");
-    ASSERT_TRUE(game.WaitForText(23, 0, "HP: ")) << game.Dump();
+    MakeARandomCharacter(game);
     game.Signal(SIGHUP);
     ExpectExitCode(game, 1);
     EXPECT_TRUE(game.FileExists("Data/Bob/Bob.hmd"));
@@ -52,18 +62,63 @@ TEST(NamedCharacter, OneGameAtATimePlaysACharacter) {
         << second.Dump();
     ExpectExitCode(second, 255);
 
-    // (character creation) a random character, then quit without saving
     first.Type("12");
     ASSERT_TRUE(first.WaitForText(23, 0, "HP: ")) << first.Dump();
     first.Type("QY");
     ExpectExitCode(first, 1);
 
     second.Restart(kBob);
-    EXPECT_TRUE(second.WaitForText(5, 5, "There is a known shortcut")) << second.Dump();
-    second.Type("12");
-    ASSERT_TRUE(second.WaitForText(23, 0, "HP: ")) << second.Dump();
+    MakeARandomCharacter(second);
     second.Type("QY");
     ExpectExitCode(second, 1);
+}
+
+// A character copied to try another line of play ("cp -r Data/Bob Data/Ann",
+// its save renamed Ann.hmd) keeps Bob's name inside; its saves and its quit
+// without saving still reach Ann's files only, and Bob's save stays as it was.
+TEST(NamedCharacter, ACopiedCharacterNeverTouchesTheOriginalsFiles) {
+    GameSession game;
+    game.Start(kBob);
+    MakeARandomCharacter(game);
+    AskToSave(game);
+    game.Type("y");
+    ExpectExitCode(game, 1);
+    const std::filesystem::path data = std::filesystem::path(game.WorkingDirectory()) / "Data";
+    std::filesystem::create_directories(data / "Ann");
+    std::filesystem::copy_file(data / "Bob" / "Bob.hmd", data / "Ann" / "Ann.hmd");
+    const auto bobsSave = std::filesystem::last_write_time(data / "Bob" / "Bob.hmd");
+    const auto bobsSize = std::filesystem::file_size(data / "Bob" / "Bob.hmd");
+
+    const SessionOptions ann = SessionOptions().WithArguments({"-name", "Ann"});
+    game.Restart(ann);
+    ASSERT_TRUE(game.WaitForText(23, 0, "HP: ")) << game.Dump();
+    game.Type("5");
+    AskToSave(game);
+    game.Type("y");
+    ExpectExitCode(game, 1);
+    EXPECT_NE(std::filesystem::file_size(data / "Ann" / "Ann.hmd"), 0u);
+    EXPECT_EQ(std::filesystem::last_write_time(data / "Bob" / "Bob.hmd"), bobsSave);
+
+    game.Restart(ann);
+    ASSERT_TRUE(game.WaitForText(23, 0, "HP: ")) << game.Dump();
+    game.Type("QY");
+    ExpectExitCode(game, 1);
+    EXPECT_FALSE(game.FileExists("Data/Ann/Ann.hmd"));
+    ASSERT_TRUE(game.FileExists("Data/Bob/Bob.hmd"));
+    EXPECT_EQ(std::filesystem::file_size(data / "Bob" / "Bob.hmd"), bobsSize);
+    EXPECT_EQ(std::filesystem::last_write_time(data / "Bob" / "Bob.hmd"), bobsSave);
+}
+
+// The lock needs no write permission, but a lock file that cannot be opened
+// at all would let a second game in: the program refuses to start.
+TEST(NamedCharacter, ALockFileThatCannotBeOpenedEndsTheProgramFirst) {
+    GameSession game;
+    std::filesystem::create_directories(game.WorkingDirectory() + "/Data/Bob");
+    std::filesystem::create_symlink("no/such/folder/lock", game.WorkingDirectory() + "/Data/Bob/Bob.lock");
+    game.Start(kBob);
+    EXPECT_TRUE(game.WaitForText(0, 0, "Couldn't open Data/Bob/Bob.lock, which keeps a second game of Bob out, so the "))
+        << game.Dump();
+    ExpectExitCode(game, 255);
 }
 
 // A file-size limit (ulimit -f) on this process while it lasts; the programs it
@@ -91,12 +146,8 @@ TEST(NamedCharacter, AFileSizeLimitFailsTheSaveAndTheGameGoesOn) {
         const ScopedFileSizeLimit limit(16 * 1024);
         game.Start(kBob);
     }
-    // (character creation) a random character
-    ASSERT_TRUE(game.WaitForText(5, 5, "There is a known shortcut")) << game.Dump();
-    game.Type("12");
-    ASSERT_TRUE(game.WaitForText(23, 0, "HP: ")) << game.Dump();
-    game.Type("S");
-    ASSERT_TRUE(game.WaitForText(19, 0, "Do you want to save (and quit) the game? (y/n)")) << game.Dump();
+    MakeARandomCharacter(game);
+    AskToSave(game);
     game.Type("y");
     EXPECT_TRUE(game.WaitForText("The save file couldn't be written, so the game goes on.")) << game.Dump();
     game.Type(" QY");

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "shell/character_claim.h"
 #include "support/screen_test.h"
 #include "support/working_directory.h"
 #include "toolkit/drawing.h"
+#include "toolkit/platform.h"
 #include "world/game_hooks.h"
 #include "world/player.h"
 #include "world/sage.h"
@@ -82,6 +84,28 @@ TEST_F(TitleScreen, TheLoadPromptDropsTrailingBlanks) {
     EXPECT_TRUE(RunUntilItWaitsForAKey([] { TitleMenu(); }));
     EXPECT_EQ(TextAt(5, 11, 45), "The save file is damaged and can't be loaded.") << Dump();
     EXPECT_TRUE(std::filesystem::exists("Ann  Lee.hmd"));
+}
+
+// A saved character that another game holds is being played (perhaps from
+// this very save): the load is refused and the save kept. A failed load lets
+// its character go again.
+TEST_F(TitleScreen, ALoadOfACharacterAnotherGameHoldsIsRefused) {
+    const ScopedWorkingDirectory directory;
+    std::ofstream("Bob.hmd").close();  // empty: damaged
+    {
+        const PlatformFileLock otherGame("Bob.lock", LockWait::kDontWait);
+        Type("2Bob\n");
+        EXPECT_TRUE(RunUntilItWaitsForAKey([] { TitleMenu(); }));
+        EXPECT_EQ(TextAt(5, 11, 43), "Another game is playing that character now.") << Dump();
+        EXPECT_EQ(TextAt(6, 19, 38), "Press a key to return to the main menu");
+        EXPECT_FALSE(HoldsCharacter());
+    }
+    EXPECT_TRUE(std::filesystem::exists("Bob.hmd"));
+    // Unheld, the (damaged) save is read, refused, and its character let go.
+    Type("2Bob\n ");
+    EXPECT_TRUE(RunUntilItWaitsForAKey([] { TitleMenu(); }));
+    EXPECT_EQ(TextAt(12, 17, 25), "(1) Start a new adventure");
+    EXPECT_FALSE(HoldsCharacter());
 }
 
 TEST_F(TitleScreen, AFailedLoadLeavesNothingOfAGameBehind) {

@@ -1,37 +1,47 @@
 #include "shell/character_claim.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "shell/command_line.h"
 #include "support/working_directory.h"
+#include "toolkit/platform.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Another program's hold on a lock file: a lock of its own descriptor, which
+// excludes this program's lock as another process's would.
+bool AnotherGameCanTake(const std::string& path) {
+    const PlatformFileLock other(path, LockWait::kDontWait);
+    return other.Held();
+}
 
 // "-name" mode makes the character's folder, "Data/" with it, so that its
 // saves have somewhere to go; outside that mode nothing is made.
 TEST(CharacterClaim, TheFolderIsMadeWhenMissing) {
     ScopedWorkingDirectory directory;
-    std::optional<PlatformFileLock> lock;
     programArgs = {"Noargs"};
-    EXPECT_EQ(ClaimNamedCharacter(lock), "");
-    EXPECT_FALSE(std::filesystem::exists("Data"));
+    EXPECT_EQ(ClaimNamedCharacter(), "");
+    EXPECT_FALSE(fs::exists("Data"));
+    EXPECT_FALSE(HoldsCharacter());
 
     programArgs = {"-name", "Ann Lee"};
-    EXPECT_EQ(ClaimNamedCharacter(lock), "");
-    EXPECT_TRUE(std::filesystem::is_directory("Data/Ann Lee"));
-    ASSERT_TRUE(lock.has_value());
-    EXPECT_TRUE(lock->Held());
+    EXPECT_EQ(ClaimNamedCharacter(), "");
+    EXPECT_TRUE(fs::is_directory("Data/Ann Lee"));
+    EXPECT_TRUE(HoldsCharacter());
 
     // A second character beside the first.
     programArgs = {"-name", "Bob"};
-    std::optional<PlatformFileLock> other;
-    EXPECT_EQ(ClaimNamedCharacter(other), "");
-    EXPECT_TRUE(std::filesystem::is_directory("Data/Bob"));
+    EXPECT_EQ(ClaimNamedCharacter(), "");
+    EXPECT_TRUE(fs::is_directory("Data/Bob"));
+    // A program plays one character: the first is let go.
+    EXPECT_TRUE(AnotherGameCanTake("Data/Ann Lee/Ann Lee.lock"));
 }
 
 // A folder that cannot be made stops the game before it starts.
@@ -40,25 +50,78 @@ TEST(CharacterClaim, AFolderThatCannotBeMadeIsSaid) {
     for (const char* inTheWay : {"Data", "Data/Bob"}) {
         SCOPED_TRACE(inTheWay);
         ScopedWorkingDirectory directory;
-        if (std::string(inTheWay) != "Data") std::filesystem::create_directory("Data");
+        if (std::string(inTheWay) != "Data") fs::create_directory("Data");
         std::ofstream(inTheWay) << "a file";
-        std::optional<PlatformFileLock> lock;
-        EXPECT_EQ(ClaimNamedCharacter(lock), "Couldn't create the folder Data/Bob/ for the character's files.");
+        EXPECT_EQ(ClaimNamedCharacter(), "Couldn't create the folder Data/Bob/ for the character's files.");
     }
 }
 
-// One program at a time plays a character: a second claim is refused while the
-// first lasts, and succeeds once it has gone.
+// One program at a time plays a character: a claim is refused while another
+// game holds it, and succeeds once that game has gone; the claim then keeps
+// the others out.
 TEST(CharacterClaim, ASecondGameOfTheCharacterIsRefused) {
     ScopedWorkingDirectory directory;
     programArgs = {"-name", "Bob"};
-    std::optional<PlatformFileLock> first;
-    ASSERT_EQ(ClaimNamedCharacter(first), "");
-    std::optional<PlatformFileLock> second;
-    EXPECT_EQ(ClaimNamedCharacter(second), "Bob is already being played. A character can be played in one game at a time.");
-    first.reset();
-    EXPECT_EQ(ClaimNamedCharacter(second), "");
-    EXPECT_TRUE(second->Held());
+    fs::create_directories("Data/Bob");
+    {
+        const PlatformFileLock first("Data/Bob/Bob.lock", LockWait::kDontWait);
+        ASSERT_TRUE(first.Held());
+        EXPECT_EQ(ClaimNamedCharacter(), "Bob is already being played. A character can be played in one game at a time.");
+        EXPECT_FALSE(HoldsCharacter());
+    }
+    EXPECT_EQ(ClaimNamedCharacter(), "");
+    EXPECT_FALSE(AnotherGameCanTake("Data/Bob/Bob.lock"));
+    ReleaseCharacter();
+    EXPECT_TRUE(AnotherGameCanTake("Data/Bob/Bob.lock"));
+}
+
+// The lock needs no write permission: a lock file that cannot be opened for
+// writing (left read-only by another user's run, or a folder in its place) still
+// keeps a second game out.
+TEST(CharacterClaim, ALockFileThatCannotBeWrittenStillLocks) {
+    programArgs = {"-name", "Bob"};
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "a read-only file");
+        ScopedWorkingDirectory directory;
+        fs::create_directories("Data/Bob");
+        if (folder) {
+            fs::create_directory("Data/Bob/Bob.lock");
+        } else {
+            std::ofstream("Data/Bob/Bob.lock").close();
+            chmod("Data/Bob/Bob.lock", 0444);
+        }
+        EXPECT_EQ(ClaimNamedCharacter(), "");
+        EXPECT_FALSE(AnotherGameCanTake("Data/Bob/Bob.lock"));
+        ReleaseCharacter();
+    }
+}
+
+// A lock file that cannot be opened at all (here a link to nowhere) would let
+// two games play the character: the game does not start, and says why.
+TEST(CharacterClaim, ALockFileThatCannotBeOpenedStopsTheStart) {
+    ScopedWorkingDirectory directory;
+    programArgs = {"-name", "Bob"};
+    fs::create_directories("Data/Bob");
+    fs::create_symlink("no/such/folder/lock", "Data/Bob/Bob.lock");
+    EXPECT_EQ(ClaimNamedCharacter(),
+              "Couldn't open Data/Bob/Bob.lock, which keeps a second game of Bob out, so the game doesn't start.");
+    EXPECT_FALSE(HoldsCharacter());
+}
+
+// Outside "-name" mode the lock stands beside the save in the working folder.
+TEST(CharacterClaim, ATitleMenuGameHoldsItsCharacterBesideItsSave) {
+    ScopedWorkingDirectory directory;
+    programArgs = {"Noargs"};
+    EXPECT_EQ(ClaimCharacter("Bob"), CharacterClaim::kClaimed);
+    EXPECT_TRUE(fs::exists("Bob.lock"));
+    EXPECT_FALSE(AnotherGameCanTake("Bob.lock"));
+    {
+        const PlatformFileLock other("Ann.lock", LockWait::kDontWait);
+        EXPECT_EQ(ClaimCharacter("Ann"), CharacterClaim::kPlayedElsewhere);
+    }
+    // A refused claim keeps nothing, not even the character held before.
+    EXPECT_FALSE(HoldsCharacter());
+    EXPECT_TRUE(AnotherGameCanTake("Bob.lock"));
 }
 
 }  // namespace

@@ -32,6 +32,22 @@ TEST(CommandLine, NameModeNeedsASafeName) {
     EXPECT_EQ(ProblemWith({"-name", "Sir Tom.the 2nd"}).empty(), false);  // 15 characters
     EXPECT_EQ(ProblemWith({"-name", "Sir Tom, 2nd!"}), "");
     EXPECT_EQ(ProblemWith({"-name", " Tom "}), "");
+    // A name of blanks only is told why, not given the rule of names it seems to keep.
+    for (const char* blanks : {" ", "    "}) {
+        EXPECT_EQ(ProblemWith({"-name", blanks}), "The name is only blanks: it needs at least one other printable character.");
+    }
+}
+
+// Every file of a "-name" character is named after the command line's NAME,
+// whatever name the game holds: a copied or renamed save never reaches another
+// character's files. Outside that mode the name given is the one used.
+TEST(CommandLine, ACharactersFilesComeFromItsNameOnTheCommandLine) {
+    ProblemWith({"-name", "Ann"});
+    EXPECT_EQ(SaveFileName("Bob"), "Data/Ann/Ann.hmd");
+    EXPECT_EQ(CharacterFileName("Bob", ".lock"), "Data/Ann/Ann.lock");
+    ProblemWith({});
+    EXPECT_EQ(SaveFileName("Bob"), "Bob.hmd");
+    EXPECT_EQ(CharacterFileName("Bob", ".lock"), "Bob.lock");
 }
 
 TEST(CommandLine, OnlyTheFirstArgumentCounts) {
