@@ -7,7 +7,7 @@
 #include "records/high_scores.h"
 #include "records/post_mortem.h"
 #include "records/save_game.h"
-#include "shell/command_line.h"
+#include "shell/quitting.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/platform.h"
@@ -44,9 +44,9 @@ void AnnounceDemonSlain(int32_t n) {
 }
 
 void VictoryEnding() {
-    // From here on nothing of the game is saved, and a "-name" save is as done as after a death.
+    // From here on nothing of the game is saved; the "-name" save goes once
+    // the records are written, as after a death.
     gameInPlay = 0;
-    if (IsNameMode()) PlatformRemoveFile(SaveFileName(player.name));
     const std::string endText = std::string(player.pronoun) + " saved the surface people and won!";
 
     DrawEndingScreen(player.demonSlainFlags[kSlainOnDeepestFloor] == 1);
@@ -56,6 +56,9 @@ void VictoryEnding() {
     for (uint8_t& identified : player.identifiedKinds) identified = 1;
     for (ItemData& item : player.inventory) item.identified = 1;
     WritePostMortem(endText, true);
+    // Only now: a program killed while it waited for the score file's lock
+    // keeps the winner's save rather than lose the character unrecorded.
+    RemoveNamedCharacterSave();
 
     WaitMilliseconds(kEndingPauseMs);
     // Keys pressed during the pause count.

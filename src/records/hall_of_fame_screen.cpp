@@ -56,5 +56,6 @@ void HighScoreTable::ShowHallOfFame() {
 
 void HighScoreTable::ReportScoresNotSaved() {
     PrintWords("The high score file couldn't be written, so this result is not kept. The older results are as they were. ");
-    messageLog.FlushMessages(false);
+    // Read before the Hall of Fame takes the screen.
+    WaitForSpace();
 }

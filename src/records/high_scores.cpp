@@ -143,11 +143,15 @@ ScoreOutcome HighScoreTable::RecordAndSaveHighScore(const std::string& endText) 
     HighScoreTable read;
     const ScoreFileState state = ReadScoreFile(read);
     if (state != ScoreFileState::kUnreadable) *this = read;
+    const HighScoreTable kept = *this;
     ScoreOutcome outcome;
     outcome.entered = RecordHighScore(endText);
-    if (state == ScoreFileState::kUnreadable) return outcome;
-    if (state == ScoreFileState::kDamaged && !KeepDamagedFileAside()) return outcome;
-    outcome.saved = SaveHighScores();
+    const bool writable =
+        state != ScoreFileState::kUnreadable && (state != ScoreFileState::kDamaged || KeepDamagedFileAside());
+    outcome.saved = writable && SaveHighScores();
+    // The Hall of Fame shows what the file keeps: a result that could not be
+    // written is not listed as if it were.
+    if (!outcome.saved) *this = kept;
     return outcome;
 }
 

@@ -47,14 +47,16 @@ public:
     // at once all keep their results. A damaged file is first kept aside as
     // "scores.hmd.damaged", or "scores.hmd.damaged.2" and on when that name is
     // taken (the results that pass the checks stay in the table); something
-    // that cannot be read at all is never written over.
+    // that cannot be read at all is never written over. When the table could
+    // not be written, it is left as the file holds it, without this result.
     ScoreOutcome RecordAndSaveHighScore(const std::string& endText);
     // The "Hall of Fame" screen. With "-scores" as the first argument the program
     // ends after its key; otherwise the title screen is drawn again afterwards
     // while the character lives in the dungeon.
     void ShowHallOfFame();
-    // Through the message log, waiting for a key: this game's result could not
-    // be written to "scores.hmd", whose older results are kept.
+    // Through the message log, then "Press space." and the wait for the space
+    // bar: this game's result could not be written to "scores.hmd", whose
+    // older results are kept.
     static void ReportScoresNotSaved();
 };
 

@@ -150,17 +150,32 @@ TEST_F(Death, ADeathShowsTheDeathScreen) {
     EXPECT_EQ(gameInPlay, 0);         // nothing is saved from here on
 }
 
-// A score file that cannot be written is told once the death has been seen.
+// A score file that cannot be written is told once the death has been seen,
+// and the notice waits for the space bar before the Hall of Fame, which then
+// lists only what the file keeps.
 TEST_F(Death, AScoreFileThatCannotBeWrittenIsReported) {
     const ScopedWorkingDirectory directory;
     std::filesystem::create_directory("scores.hmd");  // a folder where the file goes: the write fails
-    SeedForAPlainBlow();
-    Type(" ");
-    EXPECT_TRUE(RunUntilItWaitsForAKey([this] { killer->MonsterMeleeAttack(); }));
-    EXPECT_NE(Messages().find("You die... Press space. The high score file couldn't be written, so this result is not "
-                              "kept."),
-              std::string::npos)
-        << Messages();
+    for (const char* keys : {" ", "  "}) {
+        SCOPED_TRACE(keys);
+        ResetGameState();
+        PrepareConditions();
+        SeeFloor(0);
+        floorArray[0].At(player.x, player.y).monsterPresent = 1;
+        killer = PrepareADeadlyBlow();
+        SeedForAPlainBlow();
+        Type(keys);
+        EXPECT_TRUE(RunUntilItWaitsForAKey([this] { killer->MonsterMeleeAttack(); }));
+        if (std::string(keys) == " ") {
+            EXPECT_NE(Messages().find("You die... Press space. The high score file couldn't be written, so this result "
+                                      "is not kept."),
+                      std::string::npos)
+                << Messages();
+            EXPECT_NE((Row(19) + Row(20)).find("as they were. Press space."), std::string::npos) << Row(19) << Row(20);
+        } else {
+            EXPECT_EQ(TextAt(10, 20, 42), "No high scores yet. Press a key to return.");
+        }
+    }
     EXPECT_TRUE(std::filesystem::is_directory("scores.hmd"));
 }
 
@@ -248,13 +263,17 @@ TEST_F(Death, AHangUpAtTheEdgeOfDeathNeverLosesTheCharacter) {
     }
 }
 
-// After the final screens the game ends; in "-name" mode the save goes first.
+// After the final screens the game ends; in "-name" mode the save goes first:
+// the save of the command line's name, even when the character was copied
+// from another one whose name it still holds.
 TEST_F(Death, TheGameEndsAfterTheFinalScreensAndTheNamedSaveIsRemoved) {
     const ScopedWorkingDirectory directory;
     std::filesystem::create_directories("Data/Tester");
+    std::filesystem::create_directories("Data/Bob");
     std::ofstream("Data/Tester/Tester.hmd") << "save";
+    std::ofstream("Data/Bob/Bob.hmd") << "the original's save";
     programArgs = {"-name", "Tester"};
-    std::snprintf(player.name, sizeof player.name, "%s", "Tester");
+    std::snprintf(player.name, sizeof player.name, "%s", "Bob");
     SeedForAPlainBlow();
     // The death's space, a key for the hall of fame the score entered, then the inventory
     // (empty: it only says so), equipment and message screens close with z, and a key for
@@ -262,6 +281,9 @@ TEST_F(Death, TheGameEndsAfterTheFinalScreensAndTheNamedSaveIsRemoved) {
     Type("  zz   ");
     EXPECT_EXIT(killer->MonsterMeleeAttack(), ::testing::ExitedWithCode(1), "");
     EXPECT_FALSE(std::filesystem::exists("Data/Tester/Tester.hmd"));
+    EXPECT_TRUE(std::filesystem::exists("Data/Bob/Bob.hmd"));
+    EXPECT_EQ(ReportsIn("Data/Bob").size(), 0u);
+    EXPECT_EQ(ReportsIn("Data/Tester").size(), 1u);
 }
 
 }  // namespace

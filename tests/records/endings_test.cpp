@@ -1,6 +1,9 @@
 // The deaths of the unique demons and the end of a won game.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include "records/endings_screen.h"
 #include "records/high_scores.h"
 #include "shell/command_line.h"
+#include "support/file_lock_waits.h"
 #include "support/game_state.h"
 #include "support/hand_made_world.h"
 #include "support/screen_test.h"
@@ -192,6 +196,44 @@ TEST_F(Endings, AHangUpDuringTheEndingsPauseLosesNoRecord) {
         reports += entry.path().filename().string().rfind("Ann's post-mortem (", 0) == 0;
     }
     EXPECT_EQ(reports, 1);
+}
+
+// A won game writes its records before its save goes: a program killed while
+// it waits for the score file (another game's ending holds it) keeps the
+// winner's save, so the character is never lost unrecorded.
+TEST_F(Endings, AVictoryKilledBeforeItsRecordsKeepsTheSave) {
+    if (!KernelListsFileLocks()) GTEST_SKIP() << "the kernel does not list its file locks";
+    ScopedWorkingDirectory directory;
+    programArgs = {"-name", "Ann"};
+    std::filesystem::create_directories("Data/Ann");
+    PlatformWriteFileAtomically("Data/Ann/Ann.hmd", "x", 1);
+    std::strcpy(player.name, "Ann");
+    player.currentFloor = -1;
+    player.demonSlainFlags[4] = 1;
+    bool waited = false;
+    {
+        // Another game's ending has the score file.
+        const PlatformFileLock otherEnding("scores.hmd.lock");
+        ASSERT_TRUE(otherEnding.Held());
+        std::fflush(nullptr);
+        const pid_t winner = fork();
+        ASSERT_GE(winner, 0);
+        if (winner == 0) {
+            VictoryEnding();
+            _exit(2);
+        }
+        int status = 0;
+        for (int32_t look = 0; look < 20000 && !waited; ++look) {
+            waited = WaitsForAFileLock(winner);
+            if (!waited && waitpid(winner, &status, WNOHANG) == winner) break;
+            if (!waited) usleep(1000);
+        }
+        EXPECT_TRUE(std::filesystem::exists("Data/Ann/Ann.hmd"));
+        kill(winner, SIGKILL);
+        waitpid(winner, &status, 0);
+    }
+    EXPECT_TRUE(waited) << "the victory did not wait for the score file";
+    EXPECT_TRUE(std::filesystem::exists("Data/Ann/Ann.hmd"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "records/high_scores.h"
 #include "shell/command_line.h"
+#include "support/file_lock_waits.h"
 #include "support/game_state.h"
 #include "support/hand_made_world.h"
 #include "support/screen_test.h"
@@ -260,9 +261,33 @@ TEST_F(HighScores, AScoreFileThatCannotBeReadIsLeftAlone) {
     const ScoreOutcome outcome = highScores.RecordAndSaveHighScore("z");
     EXPECT_TRUE(outcome.entered);
     EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(Names(), "rank1 rank2 rank3 rank4 rank5 rank6 rank7 Ann rank8 ");
+    // The table shown afterwards lists no result that was never kept.
+    EXPECT_EQ(Names(), "rank1 rank2 rank3 rank4 rank5 rank6 rank7 rank8 rank9 ");
     EXPECT_TRUE(std::filesystem::is_directory("scores.hmd"));
     EXPECT_FALSE(std::filesystem::exists("scores.hmd.damaged"));
+}
+
+// A result whose write failed is not in the file, so the table the Hall of
+// Fame shows next is the file's, without it.
+TEST_F(HighScores, AResultThatCouldNotBeWrittenIsNotListed) {
+    FillTable();
+    for (int32_t i = 3; i < kScoreEntryCount; ++i) highScores.entries[i] = ScoreEntry();
+    ASSERT_TRUE(highScores.SaveHighScores());
+    PlatformFailFileStep(1);
+    const ScoreOutcome outcome = highScores.RecordAndSaveHighScore("z");
+    PlatformFailFileStep(0);
+    EXPECT_TRUE(outcome.entered);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(Names(), "rank1 rank2 rank3 - - - - - - ");
+}
+
+// The notice of a result not kept is read before anything takes the screen:
+// it waits for the space bar with its prompt shown.
+TEST_F(HighScores, TheNoticeOfAResultNotKeptWaitsForSpaceUnderItsPrompt) {
+    ASSERT_TRUE(RunUntilItWaitsForAKey([] { HighScoreTable::ReportScoresNotSaved(); }));
+    const std::string rows = Row(19) + Row(20);
+    EXPECT_EQ(rows.find("The high score file couldn't be written, so this result is not kept."), 0u) << rows;
+    EXPECT_EQ(Row(20).find("results are as they were. Press space."), 0u) << rows;
 }
 
 // The table read at start-up is old by the time the game ends: a result that
@@ -285,25 +310,11 @@ TEST_F(HighScores, AResultAnotherGameWroteMeanwhileIsKept) {
     EXPECT_EQ(Names(), "rank1 rank2 rank3 Bob Ann - - - - ");
 }
 
-// True when the process waits for a file lock, as the kernel lists it.
-bool WaitsForAFileLock(pid_t process) {
-    std::ifstream locks("/proc/locks");
-    for (std::string line; std::getline(locks, line);) {
-        std::istringstream fields(line);
-        std::string number, arrow, kind, advisory, mode;
-        pid_t holder = 0;
-        if (fields >> number >> arrow >> kind >> advisory >> mode >> holder && arrow == "->" && holder == process) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Two games that end at once in one folder, as two programs: the second waits
 // while the first has the score file, then reads it again, so that the file
 // keeps both results.
 TEST(HighScoreFile, GamesEndingAtOnceTakeTurnsAndKeepBothResults) {
-    if (!std::filesystem::exists("/proc/locks")) GTEST_SKIP() << "the kernel does not list its file locks";
+    if (!KernelListsFileLocks()) GTEST_SKIP() << "the kernel does not list its file locks";
     ScopedWorkingDirectory directory;
     player.level = 5;
     int go[2];
