@@ -64,6 +64,11 @@ Diagnostics CheckMonsters(const std::string& text) {
 // may quote the name too, but not so).
 std::string KindMarker(const std::string& name) { return "\"" + name + "\" "; }
 
+int CountOfRule(const Diagnostics& diagnostics, const std::string& rule) {
+    return static_cast<int>(std::count_if(diagnostics.errors.begin(), diagnostics.errors.end(),
+                                          [&](const SourceError& error) { return error.rule == rule; }));
+}
+
 int LineOfRule(const Diagnostics& diagnostics, const std::string& rule) {
     for (const SourceError& error : diagnostics.errors) {
         if (error.rule == rule) return error.line;
@@ -191,6 +196,17 @@ TEST(DataCompiler, TheKitsDurabilityAndTheDeepestDepthAreTheGames) {
     EXPECT_EQ(LineOfRule(deep, "value range"), LineOf(items, KindMarker("star sapphire"))) << deep.Format();
     EXPECT_NE(deep.Format().find("depths are 0.." + std::to_string(kDeepestItemDepth)), std::string::npos)
         << deep.Format();
+}
+
+// A weight near the largest the source allows, times the kit's count of the
+// missile, is summed without overflow: every weaponry's shortcut kit is too heavy.
+TEST(DataCompiler, AHugeMissileWeightMakesEveryKitTooHeavy) {
+    const std::string items = Source("items.txt");
+    const std::string heavy =
+        ReplaceLine(items, KindMarker(kShortcutKit.missiles),
+                    "  \"" + std::string(kShortcutKit.missiles) + "\" '{' grey 5 2-4 0 1000000000 2");
+    const Diagnostics diagnostics = CheckItems(heavy);
+    EXPECT_EQ(CountOfRule(diagnostics, "kit weight"), kLastWeaponry - kFirstWeaponry + 1) << diagnostics.Format();
 }
 
 // A potion or wand effect, or an accessory property, one past what the game knows

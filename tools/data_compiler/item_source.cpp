@@ -403,7 +403,8 @@ void CheckNamedKinds(const Rules& rules) {
 }
 
 void CheckKits(const Rules& rules) {
-    auto weight = [&](const char* name) {
+    // Summed wide: a weight may be as large as a billion.
+    auto weight = [&](const char* name) -> int64_t {
         const int index = name == nullptr ? -1 : rules.Find(name);
         return index < 0 ? 0 : rules.source.kinds[index].weight;
     };
@@ -413,11 +414,11 @@ void CheckKits(const Rules& rules) {
                                              std::to_string(PiecesOf(kBowAndArrows, kShortcutKit).arrows) + " of them");
     }
     // The shortcut start's kits, by weaponry, with the missiles of the training that offers it.
-    int32_t wear = 0;
+    int64_t wear = 0;
     for (const KitSuit& suit : kShortcutSuits) {
         for (const KitGarment& garment : suit.garments) wear += weight(garment.name);
     }
-    const int32_t common = wear + kShortcutKit.firemeads * weight(kFiremeadName);
+    const int64_t common = wear + kShortcutKit.firemeads * weight(kFiremeadName);
     static const char* const kWeaponryWords[] = {"two-handed weapon", "weapon and shield", "two weapons",
                                                  "weapon and bow",    "bow and arrows",    "bow and weapon"};
     static_assert(std::size(kWeaponryWords) == kLastWeaponry - kFirstWeaponry + 1, "words for each weaponry");
@@ -425,7 +426,7 @@ void CheckKits(const Rules& rules) {
     for (int32_t weaponry = kFirstWeaponry; weaponry <= kLastWeaponry; ++weaponry) {
         const WeaponryPieces pieces = PiecesOf(weaponry, kShortcutKit);
         const int32_t missiles = MissileCount(TrainingOffering(static_cast<Weaponry>(weaponry)));
-        const int32_t kit = common + weight(pieces.first) + weight(pieces.second) +
+        const int64_t kit = common + weight(pieces.first) + weight(pieces.second) +
                             missiles * weight(kShortcutKit.missiles) + pieces.arrows * weight(kArrowName);
         if (kit > 150) {
             rules.BrokeFile("kit weight", std::string("the shortcut kit with ") + kWeaponryWords[weaponry - kFirstWeaponry] +
