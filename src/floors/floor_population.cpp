@@ -86,7 +86,7 @@ int32_t RandomItemKind(float level, int32_t category) {
     const int32_t narrowerChance = rng.Random(7);
     if (narrowerChance == 0) hi -= 1;
     lo = std::max(lo, 0);
-    hi = std::clamp(hi, 5, 50);
+    hi = std::clamp(hi, 5, kDeepestItemDepth);
 
     if (category == kAnyItemCategory) {
         const int32_t nothing = rng.Random(15);
@@ -110,7 +110,7 @@ int32_t RandomItemKind(float level, int32_t category) {
             }
         } else {
             lo = 45;
-            hi = 50;
+            hi = kDeepestItemDepth;
         }
     }
     lo = std::max(lo, 0);

@@ -13,6 +13,7 @@
 #include "toolkit/text_format.h"
 #include "world/game_hooks.h"
 #include "world/item_kind.h"
+#include "world/named_item_kinds.h"
 #include "world/player.h"
 #include "world/sage.h"
 #include "world/unique_demon_names.h"
@@ -24,7 +25,6 @@ constexpr int32_t kCooledTemperature = 1000;
 // The wave of warmth after heating dries up to five wet pieces, one a wave.
 constexpr int32_t kDryingWaves = 5;
 constexpr int32_t kDryingHeat = 1500;
-constexpr const char* kFiremead = "firemead";
 
 int32_t PriceLevel(int32_t sage) { return sages[static_cast<std::size_t>(sage)].priceLevel; }
 
@@ -35,14 +35,14 @@ bool NeedsHealing(const Player& p) {
 
 void HandOverFiremead() {
     for (ItemData& item : player.inventory) {
-        if (IsItemKindIndex(item.kind) && std::strcmp(itemKinds[item.kind].name, kFiremead) == 0) {
+        if (IsItemKindIndex(item.kind) && std::strcmp(itemKinds[item.kind].name, kFiremeadName) == 0) {
             item.quantity += 1;
             player.RecomputePlayerStats();
             return;
         }
     }
     for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
-        if (std::strcmp(itemKinds[kind].name, kFiremead) != 0) continue;
+        if (std::strcmp(itemKinds[kind].name, kFiremeadName) != 0) continue;
         player.inventory.push_back(FreshItem(kind, 1, itemKinds[kind].maxDurability));
         player.SortInventory();
         player.RecomputePlayerStats();

@@ -29,6 +29,7 @@
 #include "world/floor.h"
 #include "world/game_status.h"
 #include "world/item_kind.h"
+#include "world/named_item_kinds.h"
 #include "world/monster.h"
 #include "world/monster_kind.h"
 #include "world/player.h"
@@ -63,7 +64,7 @@ void RequireScreenSize() {
 
 void FindArrowKind() {
     for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
-        if (std::strncmp(itemKinds[kind].name, "arrow", sizeof itemKinds[kind].name) == 0) {
+        if (std::strncmp(itemKinds[kind].name, kArrowName, sizeof itemKinds[kind].name) == 0) {
             arrowKindIndex = kind;
             return;
         }

@@ -37,17 +37,7 @@ std::string DisplayName(int32_t kind, int32_t extra, uint8_t identified) {
 const std::vector<NimiPari>& ArticleTable() {
     static std::vector<NimiPari> table;
     if (table.empty()) {
-        static const char* const kPairs[] = {
-            "leather gauntlets",     "leather shorts",     "leather shoes",       "linen socks",
-            "linen trousers",        "linen mittens",      "bronze gauntlets",    "bronze leg plates",
-            "bronze plated boots",   "cotton socks",       "cotton pants",        "cotton gloves",
-            "iron knuckles",         "iron leggings",      "iron boots",          "silk socks",
-            "silk trousers",         "silk gloves",        "mithril gauntlets",   "mithril leggings",
-            "mithril boots",         "wool socks",         "wool pants",          "wool mittens",
-            "dragon scale gauntlets", "dragon scale leggings", "dragon scale boots", "cashmere socks",
-            "cashmere trousers",     "cashmere gloves",    "leather boots",       "leather greaves",
-        };
-        for (const char* pair : kPairs) table.emplace_back(pair, "a pair of ");
+        for (const PairedGarment& pair : kPairedGarments) table.emplace_back(pair.name, "a pair of ");
         table.emplace_back("firemead", "a bottle of ");
         table.emplace_back("volcanic honey", "a jar of ");
         table.emplace_back("warm goo", "a pile of ");

@@ -4,37 +4,13 @@
 #include <cstring>
 
 #include "items/inventory.h"
+#include "items/starting_kit.h"
 #include "world/item_kind.h"
+#include "world/named_item_kinds.h"
 #include "world/player.h"
 
 namespace {
 
-enum Weaponry : int32_t {
-    kTwoHandedWeapon = 1,
-    kWeaponAndShield = 2,
-    kDualWield = 3,
-    kWeaponAndBow = 4,
-    kBowAndArrows = 5,
-    kBowAndWeapon = 6,
-};
-
-struct KitNames {
-    const char* twoHanded;
-    const char* oneHanded;
-    const char* shield;
-    const char* bow;
-    const char* missiles;
-};
-constexpr KitNames kOrdinaryKit = {"crude copper axe", "crude copper sword", "wooden small shield", "crude willow bow",
-                                   "flintstone"};
-constexpr KitNames kShortcutKit = {"crude bronze spear", "crude bronze hand axe", "bronze triangle shield",
-                                   "crude juniper bow", "dart"};
-
-constexpr const char* kLeatherArmour[] = {"leather helmet", "leather gauntlets", "leather cuirass", "leather greaves",
-                                          "leather boots"};
-constexpr const char* kLinenClothes[] = {"linen socks", "linen shirt", "linen trousers", "linen hat", "linen mittens"};
-constexpr int32_t kLeatherDurability = 20;
-constexpr int32_t kLinenDurability = 15;
 constexpr int32_t kFullDurability = -1;
 
 // The kind of that exact name; the last one when several carry it, -1 when none does.
@@ -44,14 +20,6 @@ int32_t KindNamed(const char* name) {
         if (std::strcmp(itemKinds[kind].name, name) == 0) found = kind;
     }
     return found;
-}
-
-int32_t MissileCount(int32_t training) {
-    switch (training) {
-        case kTrainingArcher: return 20;
-        case kTrainingRanger: return 25;
-        default: return 15;
-    }
 }
 
 class Kit {
@@ -108,15 +76,16 @@ private:
 
 void Player::GiveStartingKit(int32_t weaponry) {
     const bool shortcut = startMode == 1;
-    const KitNames& names = shortcut ? kShortcutKit : kOrdinaryKit;
+    const StartingKit& names = shortcut ? kShortcutKit : kOrdinaryKit;
+    const WeaponryPieces pieces = PiecesOf(weaponry, names);
     Kit kit(*this);
 
     switch (weaponry) {
-        case kTwoHandedWeapon: kit.AddAndWear(names.twoHanded); break;
+        case kTwoHandedWeapon: kit.AddAndWear(pieces.first); break;
         case kWeaponAndShield: {
-            const int32_t weapon = kit.Add(names.oneHanded);
+            const int32_t weapon = kit.Add(pieces.first);
             SortInventory();
-            const int32_t shield = kit.Add(names.shield);
+            const int32_t shield = kit.Add(pieces.second);
             SortInventory();
             // The shield sorts first and may go on while the hand is still empty.
             kit.Wear(shield);
@@ -124,8 +93,8 @@ void Player::GiveStartingKit(int32_t weaponry) {
             break;
         }
         case kDualWield: {
-            const int32_t weapon = kit.Add(names.oneHanded);
-            kit.Add(names.oneHanded);
+            const int32_t weapon = kit.Add(pieces.first);
+            kit.Add(pieces.second);
             SortInventory();
             const int32_t first = kit.PositionOf(weapon);
             if (first >= 0) {
@@ -135,30 +104,25 @@ void Player::GiveStartingKit(int32_t weaponry) {
             break;
         }
         case kWeaponAndBow:
-            kit.WearAndReady(names.oneHanded, names.bow);
+            kit.WearAndReady(pieces.first, pieces.second);
             ammoAutoPickup = 1;
-            AddArrows(75);
             break;
-        case kBowAndArrows:
-            kit.AddAndWear(names.bow);
-            AddArrows(200);
-            break;
-        case kBowAndWeapon:
-            kit.WearAndReady(names.bow, names.oneHanded);
-            AddArrows(150);
-            break;
+        case kBowAndArrows: kit.AddAndWear(pieces.first); break;
+        case kBowAndWeapon: kit.WearAndReady(pieces.first, pieces.second); break;
         default: break;
     }
+    if (pieces.arrows > 0) AddArrows(pieces.arrows);
 
-    kit.Add("firemead", shortcut ? 3 : 1);
+    kit.Add(kFiremeadName, names.firemeads);
     if (kit.Add(names.missiles, MissileCount(training)) >= 0) {
         ToggleEquipSlot(static_cast<int32_t>(inventory.size()) - 1);
     }
     SortInventory();
     if (!shortcut) return;
 
-    for (const char* name : kLeatherArmour) kit.Add(name, 1, kLeatherDurability);
-    for (const char* name : kLinenClothes) kit.Add(name, 1, kLinenDurability);
+    for (const KitSuit& suit : kShortcutSuits) {
+        for (const KitGarment& garment : suit.garments) kit.Add(garment.name, 1, suit.durability);
+    }
     SortInventory();
     for (std::size_t i = 0; i < inventory.size(); ++i) {
         const ItemKind& kind = itemKinds[inventory[i].kind];

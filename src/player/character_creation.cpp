@@ -2,9 +2,11 @@
 // a random character, by the dice, and the starting state they give.
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "items/starting_kit.h"
 #include "shell/character_claim.h"
 #include "shell/command_line.h"
 #include "shell/name_prompt.h"
@@ -85,19 +87,31 @@ constexpr TrainingChoice kTrainings[] = {
 
 struct WeaponryChoice {
     const char* option;
-    int32_t kit;
+    Weaponry kit;
     int32_t oneHanded, twoHanded, shield, ranged, twoWeapon;
     const char* phrase;
 };
 // Two per training, in the order of kTrainings.
 constexpr WeaponryChoice kWeaponries[3][2] = {
-    {{"( ) Two-handed weapon", 1, 0, 1, 0, 0, 0, "wielding a two-handed weapon, "},
-     {"( ) One-handed weapon + shield", 2, 1, 0, 1, 0, 0, "wielding a one-handed weapon and a shield, "}},
-    {{"( ) 2x One-handed weapon (dual wield)", 3, 0, 0, 0, 0, 1, "dual wielding one-handed weapons, "},
-     {"( ) One-handed weapon + bow", 4, 1, 0, 0, 1, 0, "wielding a one-handed weapon and a bow, "}},
-    {{"( ) Bow + extra arrows", 5, 0, 0, 0, 1, 0, "wielding only a bow, "},
-     {"( ) Bow + one-handed weapon", 6, 1, 0, 0, 1, 0, "wielding a bow and a one-handed weapon, "}},
+    {{"( ) Two-handed weapon", kTwoHandedWeapon, 0, 1, 0, 0, 0, "wielding a two-handed weapon, "},
+     {"( ) One-handed weapon + shield", kWeaponAndShield, 1, 0, 1, 0, 0, "wielding a one-handed weapon and a shield, "}},
+    {{"( ) 2x One-handed weapon (dual wield)", kDualWield, 0, 0, 0, 0, 1, "dual wielding one-handed weapons, "},
+     {"( ) One-handed weapon + bow", kWeaponAndBow, 1, 0, 0, 1, 0, "wielding a one-handed weapon and a bow, "}},
+    {{"( ) Bow + extra arrows", kBowAndArrows, 0, 0, 0, 1, 0, "wielding only a bow, "},
+     {"( ) Bow + one-handed weapon", kBowAndWeapon, 1, 0, 0, 1, 0, "wielding a bow and a one-handed weapon, "}},
 };
+
+// The item data is held to the kit each training starts with: the weaponries
+// offered here are the ones the kit counts as that training's.
+constexpr bool EachWeaponryOfferedByItsTraining() {
+    for (std::size_t training = 0; training < std::size(kTrainings); ++training) {
+        for (const WeaponryChoice& choice : kWeaponries[training]) {
+            if (TrainingOffering(choice.kit) != kTrainings[training].training) return false;
+        }
+    }
+    return true;
+}
+static_assert(EachWeaponryOfferedByItsTraining(), "each weaponry is offered by the training its kit is counted for");
 
 constexpr const char* kAttributePhrases[] = {
     "trained in strength.", "trained in vitality.", "trained in dexterity.", "trained in agility.", "trained in stamina.",

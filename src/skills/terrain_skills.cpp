@@ -11,6 +11,7 @@
 #include "world/floor.h"
 #include "world/floor_feeling.h"
 #include "world/item_kind.h"
+#include "world/named_item_kinds.h"
 #include "world/monster.h"
 #include "world/player.h"
 #include "world/sage.h"
@@ -93,7 +94,7 @@ int32_t PerformCreateIceballs(Player& p) {
     p.bodyTemperature -= Trunc((f * 1.43 + 1.0) / 7.0 + 1.0) + 25;
     // The ice is used up: white floor makes no more iceballs.
     tile->colour = kSnowyGround;
-    const int32_t kind = KindNamed("iceball");
+    const int32_t kind = KindNamed(kIceballName);
     if (kind != kNoItemKind) {
         tile->PutItemOnTile(kind, kRollDurability, kRollBlessing, kNotIdentified, kMadeByGame, kRollPrefix, kNotEmpty);
         tile->RefreshTopItem();

@@ -10,9 +10,12 @@
 #include "data_compiler/floor_source.h"
 #include "data_compiler/item_source.h"
 #include "data_compiler/monster_source.h"
+#include "floors/floor_population.h"
+#include "items/starting_kit.h"
 #include "toolkit/data_file.h"
 #include "toolkit/run_length.h"
 #include "world/accessory_properties.h"
+#include "world/named_item_kinds.h"
 #include "world/potion_effects.h"
 #include "world/wand_effects.h"
 
@@ -55,6 +58,15 @@ Diagnostics CheckMonsters(const std::string& text) {
     Diagnostics diagnostics;
     CheckMonsterSource(ParseMonsterSource(text, "monsters.txt", diagnostics), diagnostics);
     return diagnostics;
+}
+
+// The line of a kind's own entry: its quoted name followed by a blank (a comment
+// may quote the name too, but not so).
+std::string KindMarker(const std::string& name) { return "\"" + name + "\" "; }
+
+int CountOfRule(const Diagnostics& diagnostics, const std::string& rule) {
+    return static_cast<int>(std::count_if(diagnostics.errors.begin(), diagnostics.errors.end(),
+                                          [&](const SourceError& error) { return error.rule == rule; }));
 }
 
 int LineOfRule(const Diagnostics& diagnostics, const std::string& rule) {
@@ -126,6 +138,75 @@ TEST(DataCompiler, BrokenItemSourcesAreRefusedWithTheirRule) {
     const Diagnostics gap = CheckItems(noIron);
     EXPECT_TRUE(gap.Broke("random coverage")) << gap.Format();
     EXPECT_TRUE(gap.Broke("crafting")) << gap.Format();
+}
+
+// The item data must hold every kind the game's starting kits hand out, as the
+// game names them: data without one is refused at the head of its section.
+TEST(DataCompiler, DataWithoutAKindOfTheStartingKitIsRefused) {
+    const std::string items = Source("items.txt");
+    struct Needed {
+        std::string name;
+        const char* section;
+    };
+    std::vector<Needed> needed = {{kFiremeadName, "[food]"}};
+    for (const StartingKit* kit : {&kOrdinaryKit, &kShortcutKit}) {
+        for (const char* weapon : {kit->twoHanded, kit->oneHanded, kit->bow}) needed.push_back({weapon, "[weapon]"});
+        needed.push_back({kit->shield, "[armour]"});
+        needed.push_back({kit->missiles, "[ammunition]"});
+    }
+    for (const KitSuit& suit : kShortcutSuits) {
+        for (const KitGarment& garment : suit.garments) {
+            needed.push_back({garment.name, suit.type == kItemArmour ? "[armour]" : "[cloth]"});
+        }
+    }
+    for (const Needed& kind : needed) {
+        const std::string told = CheckItems(ReplaceLine(items, KindMarker(kind.name), "")).Format();
+        // The section head's line; a comment may name the section too, but not at the start of a line.
+        const int section = LineOf(items, std::string("\n") + kind.section) + 1;
+        EXPECT_NE(told.find("items.txt:" + std::to_string(section) + ": named kinds: no kind is named \"" + kind.name + "\""),
+                  std::string::npos)
+            << kind.name << "\n" << told;
+    }
+}
+
+// The kit hands its garments out worn down to the suit's durability, and the
+// deepest item depth is the random choice's: the compiler holds the data to the game's own.
+TEST(DataCompiler, TheKitsDurabilityAndTheDeepestDepthAreTheGames) {
+    const std::string items = Source("items.txt");
+    int32_t linen = 0;
+    for (const KitSuit& suit : kShortcutSuits) {
+        for (const KitGarment& garment : suit.garments) {
+            if (std::string(garment.name) == "linen shirt") linen = suit.durability;
+        }
+    }
+    ASSERT_GT(linen, 1);
+    auto shirtLasting = [&](int32_t durability) {
+        return CheckItems(ReplaceLine(items, KindMarker("linen shirt"),
+                                      "  \"linen shirt\" shirt '(' white 5 1 " + std::to_string(durability) + " 2 4"));
+    };
+    EXPECT_TRUE(shirtLasting(linen).Ok()) << shirtLasting(linen).Format();
+    const Diagnostics worn = shirtLasting(linen - 1);
+    EXPECT_EQ(LineOfRule(worn, "kit durability"), LineOf(items, KindMarker("linen shirt"))) << worn.Format();
+    EXPECT_NE(worn.Format().find("the kit gives it durability " + std::to_string(linen)), std::string::npos)
+        << worn.Format();
+
+    const Diagnostics deep = CheckItems(ReplaceLine(
+        items, KindMarker("star sapphire"),
+        "  \"star sapphire\" '*' light-blue " + std::to_string(kDeepestItemDepth + 1) + " 1 320"));
+    EXPECT_EQ(LineOfRule(deep, "value range"), LineOf(items, KindMarker("star sapphire"))) << deep.Format();
+    EXPECT_NE(deep.Format().find("depths are 0.." + std::to_string(kDeepestItemDepth)), std::string::npos)
+        << deep.Format();
+}
+
+// A weight near the largest the source allows, times the kit's count of the
+// missile, is summed without overflow: every weaponry's shortcut kit is too heavy.
+TEST(DataCompiler, AHugeMissileWeightMakesEveryKitTooHeavy) {
+    const std::string items = Source("items.txt");
+    const std::string heavy =
+        ReplaceLine(items, KindMarker(kShortcutKit.missiles),
+                    "  \"" + std::string(kShortcutKit.missiles) + "\" '{' grey 5 2-4 0 1000000000 2");
+    const Diagnostics diagnostics = CheckItems(heavy);
+    EXPECT_EQ(CountOfRule(diagnostics, "kit weight"), kLastWeaponry - kFirstWeaponry + 1) << diagnostics.Format();
 }
 
 // A potion or wand effect, or an accessory property, one past what the game knows

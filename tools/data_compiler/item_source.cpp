@@ -8,9 +8,13 @@
 #include <set>
 #include <span>
 
+#include "floors/floor_population.h"
+#include "items/item_names.h"
+#include "items/starting_kit.h"
 #include "world/accessory_properties.h"
 #include "world/game_status.h"
 #include "world/item_looks.h"
+#include "world/named_item_kinds.h"
 #include "world/potion_effects.h"
 #include "world/unique_demon_names.h"
 #include "world/wand_effects.h"
@@ -168,11 +172,52 @@ struct Rules {
     }
 };
 
+constexpr int32_t kAnySubtype = -1;
+
+struct NamedKind {
+    const char* name;
+    int32_t type;
+    int32_t subtype;
+};
+
+// What each kind of a starting kit is for.
+struct KitPart {
+    const char* StartingKit::*name;
+    int32_t type;
+    int32_t subtype;
+};
+constexpr KitPart kKitParts[] = {
+    {&StartingKit::missiles, kItemAmmunition, kAnySubtype}, {&StartingKit::twoHanded, kItemWeapon, kSubtypeTwoHanded},
+    {&StartingKit::oneHanded, kItemWeapon, kSubtypeOneHanded}, {&StartingKit::bow, kItemWeapon, kSubtypeRanged},
+    {&StartingKit::shield, kItemArmour, kSubtypeShield},
+};
+constexpr const StartingKit* kKits[] = {&kOrdinaryKit, &kShortcutKit};
+
+// Every kind the game finds by its name, as what the game needs it.
+const std::vector<NamedKind>& NamedKinds() {
+    static const std::vector<NamedKind> named = [] {
+        std::vector<NamedKind> kinds;
+        for (const NamedItemKind& kind : kNamedItemKinds) kinds.push_back({kind.name, kind.type, kAnySubtype});
+        for (const KitPart& part : kKitParts) {
+            for (const StartingKit* kit : kKits) kinds.push_back({kit->*part.name, part.type, part.subtype});
+        }
+        for (const KitSuit& suit : kShortcutSuits) {
+            for (const KitGarment& garment : suit.garments) kinds.push_back({garment.name, suit.type, garment.subtype});
+        }
+        return kinds;
+    }();
+    return named;
+}
+
 // Names the game's own tables fix; they keep their length even where it is
 // too long for the longest prefix (those prefixes are simply never rolled for them).
 bool IsFixedName(const std::string& name) {
-    static const std::set<std::string> fixedNames = {"crude bronze hand axe", "bronze triangle shield",
-                                                     "dragon scale gauntlets", "dragon scale leggings"};
+    static const std::set<std::string> fixedNames = [] {
+        std::set<std::string> names;
+        for (const NamedKind& kind : NamedKinds()) names.insert(kind.name);
+        for (const PairedGarment& pair : kPairedGarments) names.insert(pair.name);
+        return names;
+    }();
     return fixedNames.count(name) > 0;
 }
 
@@ -200,7 +245,9 @@ void CheckFields(const Rules& rules) {
         if (kind.weight < 0 || kind.baseValue < 0) rules.Broke(i, "value range", "weight and value are 0 or more");
         const bool windowed = kind.type == kItemArmour || kind.type == kItemCloth || kind.type == kItemWeapon ||
                               kind.type == kItemAmmunition || kind.type == kItemValuable || kind.type == kItemMaterial;
-        if (windowed && (kind.depthLevel < 0 || kind.depthLevel > 50)) rules.Broke(i, "value range", "depths are 0..50");
+        if (windowed && (kind.depthLevel < 0 || kind.depthLevel > kDeepestItemDepth)) {
+            rules.Broke(i, "value range", "depths are 0.." + std::to_string(kDeepestItemDepth));
+        }
         const bool worn = kind.type == kItemArmour || kind.type == kItemCloth || kind.type == kItemWeapon;
         if (worn && kind.maxDurability < 1) rules.Broke(i, "value range", "worn items have a durability of 1 or more");
         if ((kind.type == kItemWeapon || kind.type == kItemAmmunition) &&
@@ -328,43 +375,8 @@ void CheckAppearances(const Rules& rules) {
     }
 }
 
-constexpr int32_t kAnySubtype = -1;
-
-struct NamedKind {
-    const char* name;
-    int32_t type;
-    int32_t subtype;
-};
-
 void CheckNamedKinds(const Rules& rules) {
-    static const NamedKind named[] = {
-        {"arrow", kItemAmmunition, kAnySubtype},
-        {"flintstone", kItemAmmunition, kAnySubtype},
-        {"dart", kItemAmmunition, kAnySubtype},
-        {"iceball", kItemAmmunition, kAnySubtype},
-        {"firemead", kItemFood, kAnySubtype},
-        {"flameroot", kItemFood, kAnySubtype},
-        {"spotted seed", kItemFood, kAnySubtype},
-        {"crude copper axe", kItemWeapon, kSubtypeTwoHanded},
-        {"crude bronze spear", kItemWeapon, kSubtypeTwoHanded},
-        {"crude copper sword", kItemWeapon, kSubtypeOneHanded},
-        {"crude bronze hand axe", kItemWeapon, kSubtypeOneHanded},
-        {"crude willow bow", kItemWeapon, kSubtypeRanged},
-        {"crude juniper bow", kItemWeapon, kSubtypeRanged},
-        {"wooden small shield", kItemArmour, kSubtypeShield},
-        {"bronze triangle shield", kItemArmour, kSubtypeShield},
-        {"leather helmet", kItemArmour, kSubtypeHelmet},
-        {"leather gauntlets", kItemArmour, kSubtypeGauntlets},
-        {"leather cuirass", kItemArmour, kSubtypeChest},
-        {"leather greaves", kItemArmour, kSubtypeLeggings},
-        {"leather boots", kItemArmour, kSubtypeBoots},
-        {"linen hat", kItemCloth, kSubtypeHelmet},
-        {"linen mittens", kItemCloth, kSubtypeGauntlets},
-        {"linen trousers", kItemCloth, kSubtypeLeggings},
-        {"linen socks", kItemCloth, kSubtypeBoots},
-        {"linen shirt", kItemCloth, kSubtypeChest},
-    };
-    for (const NamedKind& wanted : named) {
+    for (const NamedKind& wanted : NamedKinds()) {
         const int index = rules.Find(wanted.name);
         if (index < 0) {
             rules.BrokeSection(wanted.type, "named kinds", std::string("no kind is named \"") + wanted.name + "\"");
@@ -378,10 +390,9 @@ void CheckNamedKinds(const Rules& rules) {
         }
     }
     // The starting kits set the hand swap slot by position after sorting by kind.
-    const std::pair<const char*, const char*> before[] = {{"crude willow bow", "crude copper sword"},
-                                                          {"crude juniper bow", "crude bronze hand axe"},
-                                                          {"arrow", "flintstone"},
-                                                          {"arrow", "dart"}};
+    std::vector<std::pair<const char*, const char*>> before;
+    for (const StartingKit* kit : kKits) before.emplace_back(kit->bow, kit->oneHanded);
+    for (const StartingKit* kit : kKits) before.emplace_back(kArrowName, kit->missiles);
     for (const auto& [first, second] : before) {
         const int a = rules.Find(first);
         const int b = rules.Find(second);
@@ -392,55 +403,48 @@ void CheckNamedKinds(const Rules& rules) {
 }
 
 void CheckKits(const Rules& rules) {
-    auto weight = [&](const char* name) {
-        const int index = rules.Find(name);
+    // Summed wide: a weight may be as large as a billion.
+    auto weight = [&](const char* name) -> int64_t {
+        const int index = name == nullptr ? -1 : rules.Find(name);
         return index < 0 ? 0 : rules.source.kinds[index].weight;
     };
-    const int arrow = rules.Find("arrow");
+    const int arrow = rules.Find(kArrowName);
     if (arrow >= 0 && rules.source.kinds[arrow].weight != 0) {
-        rules.Broke(arrow, "kit weight", "arrows weigh 0: an archer starts with 200 of them");
+        rules.Broke(arrow, "kit weight", "arrows weigh 0: an archer starts with " +
+                                             std::to_string(PiecesOf(kBowAndArrows, kShortcutKit).arrows) + " of them");
     }
-    // The shortcut start's kits, by weaponry, with the missiles of the training that picks it.
-    int32_t wear = 0;
-    for (const char* name : {"leather helmet", "leather gauntlets", "leather cuirass", "leather greaves", "leather boots",
-                             "linen socks", "linen shirt", "linen trousers", "linen hat", "linen mittens"}) {
-        wear += weight(name);
+    // The shortcut start's kits, by weaponry, with the missiles of the training that offers it.
+    int64_t wear = 0;
+    for (const KitSuit& suit : kShortcutSuits) {
+        for (const KitGarment& garment : suit.garments) wear += weight(garment.name);
     }
-    const int32_t common = wear + 3 * weight("firemead");
-    struct Kit {
-        const char* what;
-        int32_t weight;
-    };
-    const int32_t axe = weight("crude bronze hand axe");
-    const Kit kits[] = {
-        {"two-handed weapon", weight("crude bronze spear") + 15 * weight("dart")},
-        {"weapon and shield", axe + weight("bronze triangle shield") + 15 * weight("dart")},
-        {"two weapons", 2 * axe + 25 * weight("dart")},
-        {"weapon and bow", axe + weight("crude juniper bow") + 25 * weight("dart") + 75 * weight("arrow")},
-        {"bow and arrows", weight("crude juniper bow") + 20 * weight("dart") + 200 * weight("arrow")},
-        {"bow and weapon", weight("crude juniper bow") + axe + 20 * weight("dart") + 150 * weight("arrow")},
-    };
+    const int64_t common = wear + kShortcutKit.firemeads * weight(kFiremeadName);
+    static const char* const kWeaponryWords[] = {"two-handed weapon", "weapon and shield", "two weapons",
+                                                 "weapon and bow",    "bow and arrows",    "bow and weapon"};
+    static_assert(std::size(kWeaponryWords) == kLastWeaponry - kFirstWeaponry + 1, "words for each weaponry");
     // The weakest character starts with strength 8: capacity 200, burdened above 150.
-    for (const Kit& kit : kits) {
-        if (common + kit.weight > 150) {
-            rules.BrokeFile("kit weight", std::string("the shortcut kit with ") + kit.what + " weighs " +
-                                              std::to_string(common + kit.weight) +
+    for (int32_t weaponry = kFirstWeaponry; weaponry <= kLastWeaponry; ++weaponry) {
+        const WeaponryPieces pieces = PiecesOf(weaponry, kShortcutKit);
+        const int32_t missiles = MissileCount(TrainingOffering(static_cast<Weaponry>(weaponry)));
+        const int64_t kit = common + weight(pieces.first) + weight(pieces.second) +
+                            missiles * weight(kShortcutKit.missiles) + pieces.arrows * weight(kArrowName);
+        if (kit > 150) {
+            rules.BrokeFile("kit weight", std::string("the shortcut kit with ") + kWeaponryWords[weaponry - kFirstWeaponry] +
+                                              " weighs " + std::to_string(kit) +
                                               ": a character of strength 8 is burdened above 150");
         }
     }
-    for (const char* name : {"leather helmet", "leather gauntlets", "leather cuirass", "leather greaves", "leather boots"}) {
-        const int index = rules.Find(name);
-        if (index >= 0 && rules.source.kinds[index].maxDurability < 20) {
-            rules.Broke(index, "kit durability", "the kit gives it durability 20, so its maximum is 20 or more");
+    for (const KitSuit& suit : kShortcutSuits) {
+        for (const KitGarment& garment : suit.garments) {
+            const int index = rules.Find(garment.name);
+            if (index >= 0 && rules.source.kinds[index].maxDurability < suit.durability) {
+                const std::string durability = std::to_string(suit.durability);
+                rules.Broke(index, "kit durability", "the kit gives it durability " + durability + ", so its maximum is " +
+                                                         durability + " or more");
+            }
         }
     }
-    for (const char* name : {"linen socks", "linen shirt", "linen trousers", "linen hat", "linen mittens"}) {
-        const int index = rules.Find(name);
-        if (index >= 0 && rules.source.kinds[index].maxDurability < 15) {
-            rules.Broke(index, "kit durability", "the kit gives it durability 15, so its maximum is 15 or more");
-        }
-    }
-    const int firemead = rules.Find("firemead");
+    const int firemead = rules.Find(kFiremeadName);
     if (firemead >= 0 && 6000 + rules.source.kinds[firemead].secondValue > 10000) {
         rules.Broke(firemead, "warmth", "a fresh character (temperature 6000) must be able to finish it");
     }
@@ -452,10 +456,10 @@ void CheckRandomCoverage(const Rules& rules) {
     const int32_t windowed[] = {kItemArmour, kItemCloth, kItemWeapon, kItemAmmunition, kItemValuable, kItemMaterial};
     for (int32_t type : windowed) {
         // Kinds of the type at each depth; the arrow is taken at any depth, so it does not count.
-        std::vector<int> atDepth(51, 0);
+        std::vector<int> atDepth(kDeepestItemDepth + 1, 0);
         for (const ItemKind& kind : rules.source.kinds) {
-            if (kind.inUse != 0 && kind.type == type && kind.special == 0 && std::string(kind.name) != "arrow" &&
-                kind.depthLevel >= 0 && kind.depthLevel <= 50) {
+            if (kind.inUse != 0 && kind.type == type && kind.special == 0 && std::string(kind.name) != kArrowName &&
+                kind.depthLevel >= 0 && kind.depthLevel <= kDeepestItemDepth) {
                 ++atDepth[kind.depthLevel];
             }
         }
@@ -465,7 +469,7 @@ void CheckRandomCoverage(const Rules& rules) {
             // hi moves by +11 (rare), +0..3 and -1; lo by -11 (rare) and -0..3.
             for (int32_t hiShift : {-1, 0, 1, 2, 3, 10, 11, 12, 13, 14}) {
                 for (int32_t loShift : {0, -1, -2, -3, -11, -12, -13, -14}) {
-                    int32_t hi = std::clamp(level + 7 + hiShift, 5, 50);
+                    int32_t hi = std::clamp(level + 7 + hiShift, 5, kDeepestItemDepth);
                     int32_t lo = std::max(level - 7 + loShift, 0);
                     if (weaponLike) {
                         hi -= 4;
@@ -474,13 +478,13 @@ void CheckRandomCoverage(const Rules& rules) {
                             if (hi < 5) lo = 0;
                         } else {
                             lo = 45;
-                            hi = 50;
+                            hi = kDeepestItemDepth;
                         }
                     }
                     lo = std::max(lo, 0);
                     if (lo > hi) std::swap(lo, hi);
                     int found = 0;
-                    for (int32_t depth = lo; depth <= std::min(hi, 50); ++depth) found += atDepth[depth];
+                    for (int32_t depth = lo; depth <= std::min(hi, kDeepestItemDepth); ++depth) found += atDepth[depth];
                     if (found == 0 && reported.insert({lo, hi}).second) {
                         rules.BrokeSection(type, "random coverage", std::string("no ") + TypeName(type) + " kind at depths " +
                                                                std::to_string(lo) + ".." + std::to_string(hi) +
@@ -554,44 +558,7 @@ void CheckCrafting(const Rules& rules) {
 
 // Every name of the "a pair of" article table is a kind of its tier.
 void CheckPairedNames(const Rules& rules) {
-    struct Pair {
-        const char* name;
-        int32_t type;
-        int32_t subtype;
-    };
-    static const Pair pairs[] = {
-        {"leather gauntlets", kItemArmour, kSubtypeGauntlets},
-        {"leather shorts", kItemArmour, kSubtypeLeggings},
-        {"leather shoes", kItemArmour, kSubtypeBoots},
-        {"linen socks", kItemCloth, kSubtypeBoots},
-        {"linen trousers", kItemCloth, kSubtypeLeggings},
-        {"linen mittens", kItemCloth, kSubtypeGauntlets},
-        {"bronze gauntlets", kItemArmour, kSubtypeGauntlets},
-        {"bronze leg plates", kItemArmour, kSubtypeLeggings},
-        {"bronze plated boots", kItemArmour, kSubtypeBoots},
-        {"cotton socks", kItemCloth, kSubtypeBoots},
-        {"cotton pants", kItemCloth, kSubtypeLeggings},
-        {"cotton gloves", kItemCloth, kSubtypeGauntlets},
-        {"iron knuckles", kItemArmour, kSubtypeGauntlets},
-        {"iron leggings", kItemArmour, kSubtypeLeggings},
-        {"iron boots", kItemArmour, kSubtypeBoots},
-        {"silk socks", kItemCloth, kSubtypeBoots},
-        {"silk trousers", kItemCloth, kSubtypeLeggings},
-        {"silk gloves", kItemCloth, kSubtypeGauntlets},
-        {"mithril gauntlets", kItemArmour, kSubtypeGauntlets},
-        {"mithril leggings", kItemArmour, kSubtypeLeggings},
-        {"mithril boots", kItemArmour, kSubtypeBoots},
-        {"wool socks", kItemCloth, kSubtypeBoots},
-        {"wool pants", kItemCloth, kSubtypeLeggings},
-        {"wool mittens", kItemCloth, kSubtypeGauntlets},
-        {"dragon scale gauntlets", kItemArmour, kSubtypeGauntlets},
-        {"dragon scale leggings", kItemArmour, kSubtypeLeggings},
-        {"dragon scale boots", kItemArmour, kSubtypeBoots},
-        {"cashmere socks", kItemCloth, kSubtypeBoots},
-        {"cashmere trousers", kItemCloth, kSubtypeLeggings},
-        {"cashmere gloves", kItemCloth, kSubtypeGauntlets},
-    };
-    for (const Pair& pair : pairs) {
+    for (const PairedGarment& pair : kPairedGarments) {
         const int index = rules.Find(pair.name);
         if (index < 0) {
             rules.BrokeSection(pair.type, "paired names", std::string("no kind is named \"") + pair.name + "\"");
@@ -679,8 +646,8 @@ std::string SummarizeItems(const ItemSource& source) {
         text += " " + std::string(section.word) + " " + std::to_string(count);
     }
     text += "\n  armour, cloth, weapons, ammunition, valuables and materials per depth band:";
-    for (int32_t low = 0; low <= 50; low += 10) {
-        const int32_t high = low == 50 ? 50 : low + 9;
+    for (int32_t low = 0; low <= kDeepestItemDepth; low += 10) {
+        const int32_t high = std::min(low + 9, kDeepestItemDepth);
         int count = 0;
         for (const ItemKind& kind : source.kinds) {
             const bool windowed = kind.type == kItemArmour || kind.type == kItemCloth || kind.type == kItemWeapon ||

@@ -36,6 +36,7 @@
 #include "duel_keys.h"
 #include "game/game.h"
 #include "world/item_kind.h"
+#include "world/named_item_kinds.h"
 #include "world/monster_kind.h"
 #include "world/player.h"
 
@@ -108,7 +109,7 @@ bool LoadData() {
     if (itemKinds.ReadItemKinds("items.hmd") != DataFileResult::kRead) return false;
     itemKinds.MapItemColours();
     for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
-        if (std::strcmp(itemKinds[kind].name, "arrow") == 0) arrowKindIndex = kind;
+        if (std::strcmp(itemKinds[kind].name, kArrowName) == 0) arrowKindIndex = kind;
     }
     return true;
 }

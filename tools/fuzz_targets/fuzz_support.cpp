@@ -16,6 +16,7 @@
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
+#include "world/named_item_kinds.h"
 #include "world/monster.h"
 #include "world/monster_kind.h"
 #include "world/player.h"
@@ -44,7 +45,7 @@ void PrepareFuzzing() {
     if (itemKinds.ReadItemKinds(play + "/items.hmd") != DataFileResult::kRead) FuzzFinding("no items.hmd in " + play);
     itemKinds.MapItemColours();
     for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
-        if (std::string(itemKinds[kind].name) == "arrow") arrowKindIndex = kind;
+        if (std::string(itemKinds[kind].name) == kArrowName) arrowKindIndex = kind;
     }
     InitPrefixTable();
     realMonsterKinds = monsterKinds;
