@@ -58,7 +58,9 @@ bool ReadInclude(const std::string& line, IncludeLine& include) {
     if (at == std::string::npos || (line[at] != '"' && line[at] != '<')) return false;
     const size_t end = line.find(line[at] == '<' ? '>' : '"', at + 1);
     if (end == std::string::npos) return false;
-    include = {line.substr(at + 1, end - at - 1), line[at] == '<'};
+    // The compiler reads "world/../game/game.h" as "game/game.h": so is it judged.
+    const std::string name = fs::path(line.substr(at + 1, end - at - 1)).lexically_normal().generic_string();
+    include = {name, line[at] == '<'};
     return true;
 }
 
@@ -130,8 +132,9 @@ TEST(Layers, NoSourceIncludesALayerAboveItsOwn) {
     EXPECT_GT(checked, 1000);  // the includes are still found
 }
 
-// A world file reaching up to the game is caught however the include is written;
-// the system's headers in angle brackets are no part of the layers.
+// A world file reaching up to the game is caught however the include is written,
+// a way round through another folder among them; the system's headers in angle
+// brackets are no part of the layers.
 TEST(Layers, AnUpwardIncludeIsCaughtInQuotesAndInAngleBrackets) {
     const ScopedWorkingDirectory scratch;
     for (const char* folder : {"src/toolkit", "src/world", "src/game"}) fs::create_directories(scratch.Path() / folder);
@@ -146,6 +149,8 @@ TEST(Layers, AnUpwardIncludeIsCaughtInQuotesAndInAngleBrackets) {
         {"  #  include <game/game.h>", true}, {"#include<game/game.h>", true},
         {"#include <world/gone.h>", true},    {"#include <toolkit/colour.h>", false},
         {"#include <vector>", false},         {"#include <gtest/gtest.h>", false},
+        {"#include \"world/../game/game.h\"", true}, {"#include <world/./../game/game.h>", true},
+        {"#include \"game/../toolkit/colour.h\"", false}, {"#include \"../src/game/game.h\"", true},
     };
     for (const Case& c : cases) {
         std::ofstream(scratch.Path() / "src/world/vocabulary.h") << "#pragma once\n" << c.line << "\n";
