@@ -13,9 +13,6 @@
 
 namespace {
 
-// The demons' own floors never see a horde.
-bool IsDemonFloor(int32_t f) { return f == 6 || f == 13 || f == 20 || f == 27 || f == 34; }
-
 // A horde needs a 3 by 3 block of plain, empty floor that the character cannot see.
 bool IsHordeSpot(const Floor& floor, int32_t floorNumber, int32_t x, int32_t y) {
     for (int32_t dx = -1; dx <= 1; ++dx) {

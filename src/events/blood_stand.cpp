@@ -18,14 +18,14 @@ void Player::UseBloodStand() {
     WaitForSpace();
     const int32_t index = SelectGearScreen();
     // Leaving the list keeps the stand fresh for later.
-    if (index < 0 || index >= static_cast<int32_t>(inventory.size())) return;
+    ItemData* item = InventoryItem(index);
+    if (item == nullptr) return;
     PrintWords(
         "Blood starts gushing from the cracks of the stand immediately after placing the item. The gushing stops "
         "soon after the item is completely covered in blood, after which the blood on the stand becomes dry. You "
         "take the newly branded item back from the stand. ");
-    ItemData& item = inventory[index];
-    const ItemKind& kind = itemKinds[item.kind];
-    item.prefix = RollItemPrefix(kind.type, kind.name, true);
+    const ItemKind& kind = itemKinds[item->kind];
+    item->prefix = RollItemPrefix(kind.type, kind.name, true);
     tile.colour = kDriedBlood;
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "events/world_events.h"
-#include "items/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"
@@ -70,7 +69,7 @@ void SingeWornCloth(Tile& fire) {
     const int32_t breeze = rng.Random(1000);
     if (breeze != 0) return;
     const int32_t pick = rng.Random(5);
-    ItemData* cloth = EquippedItem(kSingedSlots[pick]);
+    ItemData* cloth = player.EquippedItem(kSingedSlots[pick]);
     if (cloth == nullptr || cloth->durability < kSingeableDurability) return;
     cloth->durability -= kSingeLoss;
     if (cloth->durability < kSingedFloor) cloth->durability = kSingedFloor;

@@ -8,9 +8,8 @@ int32_t DrawWornItem(std::span<const int32_t> table, int32_t draws, bool (*fits)
     const int32_t size = static_cast<int32_t>(table.size());
     for (int32_t draw = 0; draw < draws; ++draw) {
         const int32_t slot = table[rng.Random(size)];
-        const int32_t index = p.equipSlots[slot];
-        if (index < 0 || index >= static_cast<int32_t>(p.inventory.size())) continue;
-        if (fits(p.inventory[index])) return index;
+        const ItemData* item = p.EquippedItem(slot);
+        if (item != nullptr && fits(*item)) return p.equipSlots[slot];
     }
     return -1;
 }

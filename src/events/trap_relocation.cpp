@@ -2,23 +2,11 @@
 #include <algorithm>
 
 #include "events/trap_effects.h"
-#include "floors/field_of_view.h"
-#include "floors/floor_feelings.h"
-#include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
-#include "world/current_floor.h"
-#include "world/game_hooks.h"
+#include "world/floor.h"
 #include "world/player.h"
-
-namespace {
-
-constexpr int32_t kLastFloor = kFloorCount - 1;
-// Every seventh floor belongs to the Goddess's next tier of prayer.
-constexpr int32_t kFloorsPerTier = 7;
-
-}  // namespace
 
 void TeleportPlayer() {
     SayTrapStepped("Suddenly you stand elsewhere. ");
@@ -43,14 +31,7 @@ void FallThroughFloor() {
     XY spot{p.x, p.y};
     FindFreeTile(p.currentFloor, spot);
     MovePlayerTo(left, spot);
-    if ((p.currentFloor + 1) % kFloorsPerTier == 0) p.ReportPietyLink(0);
-    PrintFeelingMessage();
-    p.deepestFloor = std::max(p.deepestFloor, p.currentFloor);
-    ClearScreen();
-    Floor& floor = *CurrentFloor();
-    floor.RedrawSeenTiles();
-    ComputeFieldOfView(&floor, p.x, p.y, p.sightRadius);
-    RedrawScreenQuiet();
+    p.ArriveOnFloor(+1);
 }
 
 void FirePurseRay(Tile& tile) {

@@ -16,7 +16,6 @@ constexpr int32_t kVeilMoods = 11;
 constexpr int32_t kFirstGoodMood = 4;
 constexpr int32_t kWearDraws = 35;
 constexpr int32_t kBlessingDraws = 60;
-constexpr int32_t kFloorsPerGroup = 7;
 constexpr int32_t kWandCharges = 3;
 constexpr int32_t kWarmBody = 8000;
 constexpr int32_t kChilledBody = 4000;
@@ -30,7 +29,7 @@ enum VeilEffect : int32_t {
     kBlessing = 5,
 };
 
-int32_t FloorGroup() { return player.currentFloor / kFloorsPerGroup; }
+int32_t FloorGroup() { return BlockOf(player.currentFloor); }
 
 // A kind spirit raises a peak by the floor group and fills it up.
 void RaisePeak(int32_t& peak, int32_t& now, const char* words) {

@@ -8,13 +8,11 @@
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
+#include "world/floor_blocks.h"
 #include "world/item_kind.h"
 #include "world/player.h"
 
 namespace {
-
-constexpr int32_t kPietyStep = 220;
-constexpr int32_t kFloorsPerTier = 7;
 
 bool HasAppearance(int32_t kind) {
     const int32_t type = itemKinds[kind].type;
@@ -93,14 +91,14 @@ void LowerExperience() {
 void RaisePiety() {
     Player& p = player;
     PrintWords("You feel closer to the Goddess. ");
-    const int32_t need = kPietyStep * p.PrayerTier();
+    const int32_t need = kPietyPerTier * p.PrayerTier();
     p.piety += std::max(p.piety, need) / 2;
 }
 
 void LowerPiety() {
     Player& p = player;
     PrintWords("You feel further away from the Goddess. ");
-    const int32_t need = kPietyStep * ((p.currentFloor + 1) / kFloorsPerTier + 1);
+    const int32_t need = kPietyPerTier * DepthTier(p.currentFloor);
     p.piety -= std::max(p.piety, need) / 3;
 }
 

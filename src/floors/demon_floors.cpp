@@ -4,8 +4,7 @@
 #include "world/monster.h"
 
 int32_t DemonIndex(int32_t floorNumber) {
-    if (floorNumber < 6 || floorNumber > 34 || (floorNumber + 1) % 7 != 0) return -1;
-    return (floorNumber + 1) / 7 - 1;
+    return IsDemonFloor(floorNumber) ? BlockOf(floorNumber) : -1;
 }
 
 namespace {
@@ -20,11 +19,11 @@ struct Region {
 
 // The demon's blood-red surroundings on the first and the last demon floor.
 bool RedRegion(int32_t floorNumber, int32_t variant, Region& region) {
-    if (floorNumber == 6) {
+    if (floorNumber == DemonFloorOfBlock(0)) {
         region = variant == 0 ? Region{0, 79, 17, 17} : Region{1, 1, 0, 18};
         return true;
     }
-    if (floorNumber == 34) {
+    if (floorNumber == DemonFloorOfBlock(kBlockCount - 1)) {
         region = variant == 0 ? Region{69, 78, 0, 18} : Region{4, 20, 3, 12};
         return true;
     }

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int32_t kBlockLength = 7;
-
 bool IsPrebuilt(const PrebuiltFloorList& prebuilt, int32_t floorNumber) {
     return std::find(prebuilt.begin(), prebuilt.end(), floorNumber) != prebuilt.end();
 }
@@ -83,7 +81,7 @@ DungeonPlan StartDungeon() {
     DungeonPlan plan;
     for (int32_t block = 0; block < kPrebuiltFloorCount; ++block) {
         const int32_t offset = rng.Random(2);
-        plan.prebuilt[static_cast<size_t>(block)] = kBlockLength * block + 2 + offset;
+        plan.prebuilt[static_cast<size_t>(block)] = FirstFloorOfBlock(block) + 2 + offset;
     }
     ChoosePrebuiltMaps(plan.maps);
     plan.shortcut = player.startMode == 1;
@@ -93,8 +91,8 @@ DungeonPlan StartDungeon() {
 void GenerateDungeonFloor(DungeonPlan& plan, int32_t f) {
     const PrebuiltFloorList& prebuilt = plan.prebuilt;
     Floor& floor = floorArray[f];
-    if (f % kBlockLength == 0) plan.blockCounter = 0;
-    const bool shortcutBlock = plan.shortcut && f < kBlockLength;
+    if (f == FirstFloorOfBlock(BlockOf(f))) plan.blockCounter = 0;
+    const bool shortcutBlock = plan.shortcut && f < kShortcutTopFloor;
     if (DemonIndex(f) >= 0) {
         BuildSpecialFloor(f);
         floor.ScatterItemsAndGold(f + 1);
@@ -102,13 +100,13 @@ void GenerateDungeonFloor(DungeonPlan& plan, int32_t f) {
     } else if (IsPrebuilt(prebuilt, f)) {
         // The maps are unpacked for the first prebuilt floor and dropped after the last.
         if (f == prebuilt.front()) UnpackPrebuiltMaps(plan.mapsText);
-        floor.LoadPrebuiltFloor(plan.mapsText, plan.maps[static_cast<size_t>(f / kBlockLength)], f);
+        floor.LoadPrebuiltFloor(plan.mapsText, plan.maps[static_cast<size_t>(BlockOf(f))], f);
         if (f == prebuilt.back()) plan.mapsText.clear();
     } else {
         floor.GenerateLayout(f);
         if (!shortcutBlock) plan.blockCounter += FurnishFloor(floor, f);
     }
-    const bool lastGeneratedOfBlock = f % kBlockLength == kBlockLength - 2;
+    const bool lastGeneratedOfBlock = f == DemonFloorOfBlock(BlockOf(f)) - 1;
     if (lastGeneratedOfBlock && plan.blockCounter == 0 && !shortcutBlock) ForceAltarOrSage(f, prebuilt);
     DrawProgressMark(f);
 }

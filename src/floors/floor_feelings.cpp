@@ -77,8 +77,8 @@ const char* const kLairTexts[5] = {
 }  // namespace
 
 void Floor::ChooseFeeling(int32_t depth) {
-    const int32_t startDepth = player.startMode == 1 ? 8 : 1;
-    if (depth == startDepth || depth % 7 == 0) {
+    const int32_t floorNumber = depth - 1;
+    if (floorNumber == player.StartingFloor() || IsDemonFloor(floorNumber)) {
         feeling = kFeelingNone;
         return;
     }

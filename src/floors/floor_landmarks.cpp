@@ -11,13 +11,13 @@ int32_t altarCount = 0;
 
 namespace {
 
-constexpr int32_t kShortcutTopFloor = 7;
+// The block the game starts in: the first, or the second after the shortcut.
+int32_t StartingBlock() { return BlockOf(player.StartingFloor()); }
 
-bool ShortcutStart() { return player.startMode == 1; }
-
-// The first altar or sage of a game is sure on the last generated floor of the starting block.
+// The first altar or sage of a game is sure on the last generated floor of the
+// starting block, the one above its demon's.
 bool IsFirstLandmarkDue(int32_t floorNumber) {
-    const int32_t dueFloor = ShortcutStart() ? 12 : 5;
+    const int32_t dueFloor = DemonFloorOfBlock(StartingBlock()) - 1;
     return floorNumber == dueFloor && altarCount == 0 && sages.empty();
 }
 
@@ -41,7 +41,7 @@ bool IsLandmarkDue(int32_t distance) {
 
 bool Floor::PlaceAltar(int32_t floorNumber, bool forced) {
     if (IsFirstLandmarkDue(floorNumber)) forced = true;
-    const int32_t top = ShortcutStart() ? kShortcutTopFloor : 0;
+    const int32_t top = player.StartingFloor();
     const int32_t lastAltarFloor = LastFloorWithGlyph(floorNumber, top, kAltarGlyph);
     const bool sure = IsLandmarkDue(floorNumber - lastAltarFloor) || forced;
     const int32_t roll = rng.Random(6);
@@ -59,8 +59,8 @@ bool Floor::PlaceAltar(int32_t floorNumber, bool forced) {
 
 bool Floor::PlaceSage(int32_t floorNumber, bool forced) {
     if (IsFirstLandmarkDue(floorNumber)) forced = true;
-    int32_t lastSageFloor = ShortcutStart() ? kShortcutTopFloor : 0;
-    if (floorNumber >= (ShortcutStart() ? 14 : 7)) {
+    int32_t lastSageFloor = player.StartingFloor();
+    if (floorNumber >= FirstFloorOfBlock(StartingBlock() + 1)) {
         for (const cSage& sage : sages) lastSageFloor = std::max(lastSageFloor, sage.floor);
     }
     const bool sure = IsLandmarkDue(floorNumber - lastSageFloor) || forced;
@@ -74,7 +74,7 @@ bool Floor::PlaceSage(int32_t floorNumber, bool forced) {
     sage.x = spot.x;
     sage.y = spot.y;
     sage.floor = floorNumber;
-    sage.priceLevel = ((floorNumber + 1) / 7 + 1) * 100;
+    sage.priceLevel = SagePriceLevel(floorNumber);
     sage.seen = 0;
     sages.push_back(sage);
     At(spot.x, spot.y).monsterPresent = 1;
@@ -82,7 +82,7 @@ bool Floor::PlaceSage(int32_t floorNumber, bool forced) {
 }
 
 void Floor::PlaceDeepSmith(int32_t floorNumber) {
-    const int32_t top = ShortcutStart() ? kShortcutTopFloor : 0;
+    const int32_t top = player.StartingFloor();
     const int32_t lastSmithFloor = LastFloorWithGlyph(floorNumber, top, kDeepSmithGlyph);
     const bool sure = IsLandmarkDue(floorNumber - lastSmithFloor);
     // Each failed spot search earns one more, ever slimmer, chance.

@@ -181,11 +181,11 @@ void Floor::ScatterItemsAndGold(int32_t depth) {
 }
 
 void Floor::SpawnFloorMonsters(int32_t floorNumber, int32_t count) {
-    const int32_t base = rng.Random(7) + 14 - static_cast<int32_t>(1.25 * (floorNumber / 7));
+    const int32_t base = rng.Random(7) + 14 - static_cast<int32_t>(1.25 * BlockOf(floorNumber));
     int32_t number = WithRareChanges(base, 20, 50, 10);
     if (count != kFloorsOwnMonsterCount) number = count;
 
-    const bool startingFloor = floorNumber == (player.startMode == 1 ? 7 : 0);
+    const bool startingFloor = floorNumber == player.StartingFloor();
     const int32_t variant = count == kFloorsOwnMonsterCount ? kVariantRarely : kVariantNever;
     // A floor that has no room left, or data that makes no monster, ends the
     // search after a long run of misses.

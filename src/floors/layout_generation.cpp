@@ -8,7 +8,6 @@ int32_t layoutShuffle[3] = {0, 0, 0};
 uint8_t layoutShufflePending = 1;
 
 namespace {
-constexpr int32_t kFloorsPerBlock = 7;
 
 void ShuffleLayouts() {
     int32_t left[3] = {kLayoutRoughlyDug, kLayoutCavern, kLayoutCorridorComplex};
@@ -25,7 +24,7 @@ void ShuffleLayouts() {
 
 void Floor::GenerateLayout(int32_t floorNumber) {
     if (layoutShufflePending) ShuffleLayouts();
-    const int32_t block = floorNumber < 0 ? 0 : floorNumber / kFloorsPerBlock;
+    const int32_t block = floorNumber < 0 ? 0 : BlockOf(floorNumber);
     int32_t type = kLayoutRooms;
     if (block >= 1 && block <= 3) {
         type = layoutShuffle[block - 1];

@@ -86,7 +86,7 @@ void PrebuiltBuilder::SpecialSpot(int32_t x, int32_t y, Tile& tile) {
             sage.x = x;
             sage.y = y;
             sage.floor = floorNumber;
-            sage.priceLevel = 85 * ((floorNumber + 1) / 7 + 1);
+            sage.priceLevel = 85 * DepthTier(floorNumber);
             sage.seen = 0;
             sages.push_back(sage);
             tile.monsterPresent = 1;

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "world/floor_blocks.h"
+
 constexpr int32_t kPrebuiltMapCount = 50;
-constexpr int32_t kPrebuiltFloorCount = 5;
+constexpr int32_t kPrebuiltFloorCount = kBlockCount;
 
 // Empties the list and fills it with five distinct map numbers 0..49.
 void ChoosePrebuiltMaps(std::vector<int32_t>& maps);

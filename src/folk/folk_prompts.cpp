@@ -41,8 +41,6 @@ bool IsLeaveKey(int key) { return key == 'z' || key == 'Z' || key == kKeyEscape 
 
 bool IsEnterKey(int key) { return key == kKeyEnter || key == '\r'; }
 
-int32_t DepthFactor(int32_t floor) { return (floor + 1) / 7 + 1; }
-
 bool SageOfferAccepted(const std::string& question, int32_t price, const char* tooPoor) {
     DrawText(messageLog.blank, 0, kPromptRow, kBlack);
     DrawText(messageLog.blank, 0, kSecondPromptRow, kBlack);

@@ -31,9 +31,6 @@ bool IsLeaveKey(int key);
 // The curses key codes of Enter that the lists accept besides 10.
 bool IsEnterKey(int key);
 
-// The depth factor of the smiths' and the sages' prices: 1 on floors 0 to 5, up to 6 on floor 34.
-int32_t DepthFactor(int32_t floor);
-
 // A sage's offer for an item: the question on row 19, the price on row 20. True
 // when the player says yes and has the gold; else "Oh.." or the refusal is said.
 bool SageOfferAccepted(const std::string& question, int32_t price, const char* tooPoor);

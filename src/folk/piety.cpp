@@ -7,6 +7,7 @@
 
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"
+#include "world/floor_blocks.h"
 #include "world/player.h"
 #include "world/unique_demon_names.h"
 
@@ -45,13 +46,13 @@ void ReportGift(int32_t tier) {
 
 int32_t Player::PrayerTier() {
     if (demonSlainFlags[kFinalDemon] != 0) return 6;
-    if (deepestFloor - currentFloor < kFarAboveDeepest) return (currentFloor + 1) / 7 + 1;
-    return (deepestFloor + 1) / 7;
+    if (deepestFloor - currentFloor < kFarAboveDeepest) return DepthTier(currentFloor);
+    return DemonFloorsDownTo(deepestFloor);
 }
 
 void Player::ReportPietyLink(int32_t up) {
     if (demonSlainFlags[kFinalDemon] != 0 || deepestFloor - currentFloor >= kFarAboveDeepest) return;
-    const int32_t e = (currentFloor + 1) / 7;
+    const int32_t e = DemonFloorsDownTo(currentFloor);
     if (e < 1 && up == 0) return;
     const int32_t need = kPietyPerTier * e;
     if (up == 0) {
@@ -60,7 +61,7 @@ void Player::ReportPietyLink(int32_t up) {
                    "Your piety on the previous floor was ");
         messageLog.PrintMessage(FormatText("%d%c. ", static_cast<int32_t>(static_cast<int64_t>(piety) * 100 / need), '%'));
         PrintWords("A piety of ");
-        messageLog.PrintMessage(FormatText("%d%c ", (e + 1) * 22000 / need, '%'));
+        messageLog.PrintMessage(FormatText("%d%c ", (e + 1) * 100 * kPietyPerTier / need, '%'));
         PrintWords("would've been enough to maintain the link. ");
         return;
     }

@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <string>
 
-// The piety a heard prayer needs and costs, per prayer tier.
-constexpr int32_t kPietyPerTier = 220;
+#include "world/player.h"
 
 enum class TouchBand { kNone, kAlmost, kLight, kFirm };
 

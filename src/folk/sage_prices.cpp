@@ -1,5 +1,6 @@
 #include "folk/sage_prices.h"
 
+#include "world/floor_blocks.h"
 #include "world/player.h"
 #include "world/unique_demon_names.h"
 
@@ -13,5 +14,5 @@ int32_t FiftyArrowsPrice(int32_t level) { return static_cast<int32_t>(static_cas
 
 int32_t ResurrectionPrice() {
     if (player.demonSlainFlags[kFinalDemon] != 0) return 2000;
-    return 250 * ((player.deepestFloor + 1) / 7 + 2);
+    return 250 * (DemonFloorsDownTo(player.deepestFloor) + 2);
 }

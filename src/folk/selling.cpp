@@ -11,14 +11,16 @@
 #include "toolkit/list_cursor.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"
+#include "world/floor_blocks.h"
 #include "world/game_hooks.h"
 #include "world/item_kind.h"
 #include "world/player.h"
 
 namespace {
 
-// Buyers pay more for potions, wands, accessories and food the deeper they are met.
-int32_t SaleDepthFactor(int32_t floor) { return floor / 7 + 1; }
+// Buyers pay more for potions, wands, accessories and food the deeper they are met:
+// by the block of floors, so a demon's floor pays as the rest of its block does.
+int32_t SaleDepthFactor(int32_t floor) { return BlockOf(floor) + 1; }
 
 void GainGold(int64_t amount) {
     // A huge stack must not wrap the purse round into debt.

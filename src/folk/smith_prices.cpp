@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "folk/folk_prompts.h"
+#include "world/floor_blocks.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ int32_t RepairGain(const ItemKind& kind, int32_t paid) {
 }
 
 int32_t DestructionPrice(const ItemData& item, int32_t floor) {
-    const int32_t depth = DepthFactor(floor);
+    const int32_t depth = DepthTier(floor);
     if (itemKinds[item.kind].type == kItemAccessory) return kAccessoryDestructionPrice * depth;
     return std::max(item.durability, 0) * depth * 5;
 }

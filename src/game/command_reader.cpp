@@ -46,8 +46,10 @@ int32_t KeypadQuickMove(int key) {
         int code;
         char digit;
     };
+    // The keypad's other four keys arrive as arrows and act as the keys bound to their directions.
     static constexpr Pad kPads[] = {
-        {449, '7'}, {450, '8'}, {451, '9'}, {452, '4'}, {453, '5'}, {454, '6'}, {455, '1'}, {456, '2'}, {457, '3'},
+        {kKeypadUpperLeft, '7'}, {kKeypadUpperRight, '9'}, {kKeypadCentre, '5'},
+        {kKeypadLowerLeft, '1'}, {kKeypadLowerRight, '3'},
     };
     for (const Pad& pad : kPads) {
         if (pad.code == key && keyTable[DirectionOfDigit(pad.digit).command] == pad.digit) {

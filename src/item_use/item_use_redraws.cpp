@@ -29,9 +29,10 @@ void GiveBackFrostbite(Player& p) {
 }
 
 void UseUpOne(Player& p, int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(p.inventory.size())) return;
-    if (p.inventory[index].quantity != 1) {
-        --p.inventory[index].quantity;
+    ItemData* item = p.InventoryItem(index);
+    if (item == nullptr) return;
+    if (item->quantity != 1) {
+        --item->quantity;
     } else {
         RemoveInventoryEntry(index);
     }

@@ -147,8 +147,9 @@ void ShowPending(const PotionDrink& drink) {
 }
 
 void Player::DrinkPotion(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(inventory.size())) return;
-    const int32_t kind = inventory[index].kind;
+    const ItemData* potion = InventoryItem(index);
+    if (potion == nullptr) return;
+    const int32_t kind = potion->kind;
     if (!IsItemKindIndex(kind)) return;
     PotionDrink drink{*this, identifiedKinds[kind] != 0};
     messageLog.PrintMessage("You ");

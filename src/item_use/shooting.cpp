@@ -25,7 +25,7 @@
 namespace {
 
 int32_t MainWeaponPrefix() {
-    const ItemData* bow = EquippedItem(kSlotMainWeapon);
+    const ItemData* bow = player.EquippedItem(kSlotMainWeapon);
     return bow != nullptr ? bow->prefix : kNoPrefix;
 }
 

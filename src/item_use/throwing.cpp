@@ -30,13 +30,13 @@ int32_t ThrowCriticalChance(const Player& p) {
 // One item of the thrown stack is gone; the last one empties the slot.
 void SpendThrownItem(Player& p) {
     const int32_t slot = p.equipSlots[kSlotThrownWeapon];
-    if (slot < 0 || slot >= static_cast<int32_t>(p.inventory.size())) return;
-    ItemData& item = p.inventory[slot];
-    if (item.quantity > 1) {
-        --item.quantity;
+    ItemData* item = p.InventoryItem(slot);
+    if (item == nullptr) return;
+    if (item->quantity > 1) {
+        --item->quantity;
         return;
     }
-    p.lastThrownKind = item.kind;
+    p.lastThrownKind = item->kind;
     RemoveInventoryEntry(slot);
     p.equipSlots[kSlotThrownWeapon] = -1;
     p.SortInventory();
@@ -46,7 +46,7 @@ void SpendThrownItem(Player& p) {
 }  // namespace
 
 void Player::ResolveThrownProjectile(Monster& target) {
-    const ItemData* thrown = EquippedItem(kSlotThrownWeapon);
+    const ItemData* thrown = player.EquippedItem(kSlotThrownWeapon);
     if (thrown == nullptr) return;
     const int32_t kind = thrown->kind;
     const int32_t crit = ThrowCriticalChance(*this);
@@ -97,7 +97,7 @@ void Player::ResolveThrownProjectile(Monster& target) {
 
 int32_t Player::Throw() {
     if (RingHas(kPropertyNoRangedWeapons)) return RefuseRanged("Your ring glows. Only melee combat feels like an option! ");
-    if (EquippedItem(kSlotThrownWeapon) == nullptr) return RefuseRanged("Equip a thrown weapon. ");
+    if (player.EquippedItem(kSlotThrownWeapon) == nullptr) return RefuseRanged("Equip a thrown weapon. ");
     if (!AimRangedAttack(*this, "throw", false)) return 0;
     if (horror > 0 && target->ability == kAbilityFear) return RefuseRanged("You're too horrified to throw at that monster! ");
     ResolveThrownProjectile(*target);

@@ -77,8 +77,9 @@ void EatFood(Player& p, int32_t index) {
 }  // namespace
 
 void Player::UseItem(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(inventory.size())) return;
-    const int32_t kind = inventory[index].kind;
+    const ItemData* item = InventoryItem(index);
+    if (item == nullptr) return;
+    const int32_t kind = item->kind;
     if (!IsItemKindIndex(kind)) return;
     switch (itemKinds[kind].type) {
         case kItemPotion: DrinkPotion(index); return;

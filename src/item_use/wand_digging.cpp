@@ -26,12 +26,11 @@ constexpr int32_t kDrillSlotCount = static_cast<int32_t>(sizeof kDrillSlots / si
 void DrillEquipment() {
     for (int32_t draw = 0; draw < kDrillDraws; ++draw) {
         const int32_t pick = rng.Random(kDrillSlotCount);
-        const int32_t index = player.equipSlots[kDrillSlots[pick]];
-        if (index < 0 || static_cast<std::size_t>(index) >= player.inventory.size()) continue;
-        ItemData& item = player.inventory[static_cast<std::size_t>(index)];
+        ItemData* item = player.EquippedItem(kDrillSlots[pick]);
+        if (item == nullptr) continue;
         // The drill wears the piece down but never breaks it.
-        item.durability -= kDrillWear;
-        if (item.durability <= 0) item.durability = 1;
+        item->durability -= kDrillWear;
+        if (item->durability <= 0) item->durability = 1;
         PrintWords("The wand drills holes into a piece of your equipment! ");
         return;
     }

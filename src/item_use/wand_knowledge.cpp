@@ -11,10 +11,6 @@
 
 namespace {
 
-bool IsInventoryIndex(int32_t index) {
-    return index >= 0 && static_cast<std::size_t>(index) < player.inventory.size();
-}
-
 // The wand's sentences, then the map with them on it until the space bar.
 void Announce(const char* first, const char* second) {
     PrintWords(first);
@@ -33,14 +29,13 @@ void ZapIdentify(int32_t kind) {
 }
 
 void RevealChosenKind(int32_t index) {
-    if (!IsInventoryIndex(index)) return;
-    ItemData& item = player.inventory[static_cast<std::size_t>(index)];
-    if (!IsItemKindIndex(item.kind)) return;
-    player.identifiedKinds[item.kind] = 1;
+    ItemData* item = player.InventoryItem(index);
+    if (item == nullptr || !IsItemKindIndex(item->kind)) return;
+    player.identifiedKinds[item->kind] = 1;
     // A ring's or amulet's blessing shows with its kind.
-    if (itemKinds[item.kind].type == kItemAccessory) item.identified = 1;
+    if (itemKinds[item->kind].type == kItemAccessory) item->identified = 1;
     PrintWords("It seems to be ");
-    messageLog.PrintMessage(std::string(itemKinds[item.kind].name) + ". ");
+    messageLog.PrintMessage(std::string(itemKinds[item->kind].name) + ". ");
     player.DescribeItem(index);
 }
 
@@ -48,11 +43,11 @@ void ZapDetectCurses(int32_t kind) {
     IdentifyWand(kind);
     Announce("This wand seems to be able to detect curses. ", "It vibrates harder near your wearable items. ");
     const int32_t index = player.DetectCurseScreen();
-    if (!IsInventoryIndex(index)) return;
-    ItemData& item = player.inventory[static_cast<std::size_t>(index)];
-    item.identified = 1;
+    ItemData* item = player.InventoryItem(index);
+    if (item == nullptr) return;
+    item->identified = 1;
     PrintWords("It seems to be ");
-    switch (item.blessing) {
+    switch (item->blessing) {
         case kBlessed: PrintWords("blessed. "); break;
         case kCursed: PrintWords("cursed. "); break;
         default: PrintWords("uncursed. "); break;

@@ -8,8 +8,7 @@
 #include "world/sage.h"
 
 int32_t PersuadedPrice(int32_t priceLevel, int32_t floor) {
-    // What a sage of this floor asks before anyone buys from him.
-    const int32_t base = 100 * ((floor + 1) / 7 + 1);
+    const int32_t base = SagePriceLevel(floor);
     if (priceLevel > base) return base;
     priceLevel -= base / 5;
     return priceLevel < base / 2 ? base / 2 : priceLevel;

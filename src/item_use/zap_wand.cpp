@@ -89,7 +89,7 @@ void WoundZapper(int32_t damage, const char* cause) {
 void WaitForSpaceOnly() { WaitForSpaceKey(); }
 
 void Player::ZapWand(int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= inventory.size()) return;
+    if (InventoryItem(index) == nullptr) return;
     if (dizziness > 0) {
         const int32_t steady = rng.Random(3);
         if (steady != 0) {
@@ -98,7 +98,7 @@ void Player::ZapWand(int32_t index) {
             return;
         }
     }
-    ItemData& wand = inventory[static_cast<std::size_t>(index)];
+    ItemData& wand = *InventoryItem(index);
     const int32_t kind = wand.kind;
     if (!IsItemKindIndex(kind)) return;
     const int32_t effect = itemKinds[kind].power;

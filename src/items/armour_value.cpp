@@ -31,13 +31,13 @@ float PieceModifiers(const ItemData& item, bool ranged) {
 int32_t Player::ComputeArmourValue(bool ranged) {
     float armour = 0.0f;
     for (int32_t slot : {kSlotChest, kSlotLeggings, kSlotGauntlets, kSlotHelmet, kSlotBoots}) {
-        const ItemData* item = EquippedItem(slot);
+        const ItemData* item = player.EquippedItem(slot);
         const ItemKind* kind = KindOf(item);
         if (kind == nullptr) continue;
         armour += static_cast<float>(kind->power);
         armour += PieceModifiers(*item, ranged);
     }
-    const ItemData* shield = EquippedItem(kSlotShield);
+    const ItemData* shield = player.EquippedItem(kSlotShield);
     if (const ItemKind* kind = KindOf(shield)) {
         armour += static_cast<float>(profShield / 3.0 + kind->power * 0.5);
         armour += PieceModifiers(*shield, ranged);

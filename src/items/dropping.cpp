@@ -32,9 +32,9 @@ void PutOne(Tile& tile, const ItemData& item) {
 bool Player::DropItem(int32_t index, bool all, bool hint) {
     Tile* tile = PlayerTile();
     const int32_t count = static_cast<int32_t>(inventory.size());
-    if (tile == nullptr || index < 0 || index >= count) return false;
-    ItemData& item = inventory[static_cast<std::size_t>(index)];
-    if (!IsItemKindIndex(item.kind)) return false;
+    ItemData* carried = InventoryItem(index);
+    if (tile == nullptr || carried == nullptr || !IsItemKindIndex(carried->kind)) return false;
+    ItemData& item = *carried;
     const bool lastOfSeveral = index == count - 1 && count >= 2;
 
     bool result = false;

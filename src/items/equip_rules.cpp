@@ -45,13 +45,13 @@ int32_t SlotForKind(const ItemKind& kind) {
 namespace {
 
 bool ValidIndex(const Player& p, int32_t index) {
-    return index >= 0 && index < static_cast<int32_t>(p.inventory.size()) && KindOf(&p.inventory[index]) != nullptr;
+    return KindOf(p.InventoryItem(index)) != nullptr;
 }
 
 }  // namespace
 
 int32_t SubtypeInSlot(int32_t slot) {
-    const ItemKind* kind = KindOf(EquippedItem(slot));
+    const ItemKind* kind = KindOf(player.EquippedItem(slot));
     return kind != nullptr ? kind->subtype : -1;
 }
 
@@ -135,7 +135,7 @@ int32_t Player::AssignHandSwap(int32_t index, bool second) {
 
 bool Player::CursedWornItems(uint8_t mode) {
     for (int32_t slot : kWornSlots) {
-        ItemData* item = EquippedItem(slot);
+        ItemData* item = player.EquippedItem(slot);
         if (item == nullptr || !IsCursed(*item)) continue;
         if (mode != kLiftCurses) return true;
         item->blessing = kUncursed;

@@ -8,7 +8,6 @@
 #include "items/equipment_rows.h"
 #include "items/gear_advice.h"
 #include "items/item_names.h"
-#include "items/worn_gear.h"
 #include "toolkit/drawing.h"
 #include "toolkit/terminal.h"
 #include "toolkit/text_format.h"
@@ -35,7 +34,7 @@ void DrawEmptySlot(int32_t slot, int32_t row, bool cursedScreen) {
 }
 
 void DrawFilledSlot(int32_t slot, int32_t row, bool cursedScreen) {
-    const ItemData& item = *EquippedItem(slot);
+    const ItemData& item = *player.EquippedItem(slot);
     const ItemKind& kind = *KindOf(&item);
     const bool swapSlot = slot == kSlotMainHandSwap || slot == kSlotSecondHandSwap;
     const ColourCode colour = ItemBlessingColour(item, swapSlot ? kDarkGrey : kLightBlue);
@@ -94,7 +93,7 @@ void Player::DrawEquipmentScreen(bool cursedItemLayout) {
         const int32_t row = entry.row + (cursedItemLayout ? 1 : 0);
         DrawText(FormatText("[%c] %s", letter, entry.name), kLabelColumn, row, kCyan);
         ++letter;
-        if (EquippedItem(entry.slot) == nullptr) {
+        if (player.EquippedItem(entry.slot) == nullptr) {
             DrawEmptySlot(entry.slot, row, cursedItemLayout);
         } else {
             DrawFilledSlot(entry.slot, row, cursedItemLayout);
@@ -114,7 +113,7 @@ int32_t Player::PickCursedEquippedItem() {
         }
         const int32_t slot = SlotOfKey(key, true);
         if (slot == kEmptySlot) continue;
-        const ItemData* item = EquippedItem(slot);
+        const ItemData* item = player.EquippedItem(slot);
         if (item != nullptr && IsCursed(*item)) return equipSlots[slot];
     }
 }

@@ -6,7 +6,6 @@
 #include "items/equip_chooser.h"
 #include "items/equip_rules.h"
 #include "items/equipment_rows.h"
-#include "items/worn_gear.h"
 #include "toolkit/drawing.h"
 #include "toolkit/terminal.h"
 #include "world/player.h"
@@ -46,7 +45,7 @@ void DrawNotice(int8_t notice) {
 }
 
 bool IsCursedIn(int32_t slot) {
-    const ItemData* item = EquippedItem(slot);
+    const ItemData* item = player.EquippedItem(slot);
     return item != nullptr && IsCursed(*item);
 }
 

@@ -102,7 +102,7 @@ bool PackCanFillSlot(int32_t slot, bool cursedScreen) {
 }
 
 bool PackHasBetterItem(int32_t slot) {
-    const ItemData* wornItem = EquippedItem(slot);
+    const ItemData* wornItem = player.EquippedItem(slot);
     const ItemKind* wornKind = KindOf(wornItem);
     if (wornKind == nullptr) return false;
     const bool weapon = slot == kSlotMainWeapon || slot == kSlotSecondWeapon;

@@ -127,7 +127,7 @@ void RemoveBrokenItem(int32_t slot) {
 
 // Applies one wear event to the item in the slot, with its warning or its breaking.
 void WearItemInSlot(int32_t slot, bool prefixCounts, bool isWeapon) {
-    ItemData& item = *EquippedItem(slot);
+    ItemData& item = *player.EquippedItem(slot);
     const int32_t before = item.durability;
     item.durability = WornDurability(item, prefixCounts);
     if (item.durability == 1 && item.durability != before) {
@@ -146,31 +146,31 @@ void WearItemInSlot(int32_t slot, bool prefixCounts, bool isWeapon) {
 
 void Player::WearArmour() {
     for (int32_t slot : kArmourWearOrder) {
-        if (EquippedItem(slot) == nullptr) continue;
+        if (player.EquippedItem(slot) == nullptr) continue;
         const bool mayWear = LastingAmuletAllowsWear();
-        if (!WearRollHits(*EquippedItem(slot), kArmourWearOdds) || !mayWear) continue;
+        if (!WearRollHits(*player.EquippedItem(slot), kArmourWearOdds) || !mayWear) continue;
         WearItemInSlot(slot, true, false);
     }
 }
 
 void Player::WearClothes() {
     for (const ClothAndCover& pair : kClothWearOrder) {
-        if (EquippedItem(pair.cloth) == nullptr) continue;
+        if (player.EquippedItem(pair.cloth) == nullptr) continue;
         bool mayWear = true;
-        if (EquippedItem(pair.cover) != nullptr) {
+        if (player.EquippedItem(pair.cover) != nullptr) {
             const int32_t roll = rng.Random(2);
             mayWear = roll == 0;
         }
         if (!LastingAmuletAllowsWear()) mayWear = false;
-        if (!WearRollHits(*EquippedItem(pair.cloth), kClothWearOdds) || !mayWear) continue;
+        if (!WearRollHits(*player.EquippedItem(pair.cloth), kClothWearOdds) || !mayWear) continue;
         WearItemInSlot(pair.cloth, false, false);
     }
 }
 
 void Player::WearWeapons(bool second) {
     const int32_t slot = second ? kSlotSecondWeapon : kSlotMainWeapon;
-    if (EquippedItem(slot) == nullptr) return;
+    if (player.EquippedItem(slot) == nullptr) return;
     const bool mayWear = LastingAmuletAllowsWear();
-    if (!WearRollHits(*EquippedItem(slot), kWeaponWearOdds) || !mayWear) return;
+    if (!WearRollHits(*player.EquippedItem(slot), kWeaponWearOdds) || !mayWear) return;
     WearItemInSlot(slot, true, true);
 }

@@ -53,7 +53,7 @@ ItemData FreshItem(int32_t kind, int32_t quantity, int32_t durability) {
 
 void RemoveInventoryEntry(int32_t index) {
     Player& p = player;
-    if (index < 0 || index >= static_cast<int32_t>(p.inventory.size())) return;
+    if (p.InventoryItem(index) == nullptr) return;
     // Every slot that named the entry goes empty, not only the one the caller knows of:
     // left alone, it would name the next item.
     for (int32_t& slot : p.equipSlots) {

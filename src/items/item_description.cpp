@@ -164,6 +164,7 @@ const char* Sentence(const ItemData& item) {
 
 void Player::DescribeItem(int32_t index) {
     messageLog.PrintMessage("It ");
-    if (index < 0 || index >= static_cast<int32_t>(inventory.size())) return;
-    PrintWords(Sentence(inventory[static_cast<std::size_t>(index)]));
+    const ItemData* item = InventoryItem(index);
+    if (item == nullptr) return;
+    PrintWords(Sentence(*item));
 }

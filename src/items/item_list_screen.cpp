@@ -14,7 +14,7 @@ constexpr int32_t kNoticeRow = 24;
 }  // namespace
 
 void Player::DrawItemRow(bool highlight, int32_t row, int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(inventory.size())) return;
+    if (InventoryItem(index) == nullptr) return;
     DrawCodedText(ItemRowText(index).c_str(), 0, row, highlight ? kOnGreen : kOnBlack);
 }
 

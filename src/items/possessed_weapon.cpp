@@ -10,9 +10,9 @@
 void Player::PossessedWeaponSummon(bool secondHand) {
     const int32_t roll = rng.Random(40);
     if (roll != 0) return;
-    const int32_t index = equipSlots[secondHand ? kSlotSecondWeapon : kSlotMainWeapon];
-    if (index < 0 || static_cast<size_t>(index) >= inventory.size()) return;
-    const int32_t prefix = inventory[static_cast<size_t>(index)].prefix;
+    const ItemData* weapon = EquippedItem(secondHand ? kSlotSecondWeapon : kSlotMainWeapon);
+    if (weapon == nullptr) return;
+    const int32_t prefix = weapon->prefix;
     if (prefix < 0 || prefix >= kItemPrefixCount || itemPrefixes[prefix].id != kPrefixPossessed) return;
     if (!IsFloorNumber(currentFloor)) return;
 

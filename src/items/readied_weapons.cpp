@@ -1,7 +1,6 @@
 // The second slot of a sort (second weapon, left ring) and the swap between
 // the hands and the readied weapons.
 #include "items/equip_rules.h"
-#include "items/worn_gear.h"
 #include "shell/status_panel.h"
 #include "toolkit/message_log.h"
 #include "world/player.h"
@@ -9,7 +8,7 @@
 namespace {
 
 bool IsCursedIn(int32_t slot) {
-    const ItemData* item = EquippedItem(slot);
+    const ItemData* item = player.EquippedItem(slot);
     return item != nullptr && IsCursed(*item);
 }
 
@@ -22,9 +21,8 @@ void SayAndShow(const char* text) {
 }  // namespace
 
 int32_t Player::ToggleSecondSlot(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(inventory.size())) return kSlotRefused;
-    ItemData& item = inventory[index];
-    const ItemKind* kind = KindOf(&item);
+    ItemData* item = InventoryItem(index);
+    const ItemKind* kind = KindOf(item);
     if (kind == nullptr) return kSlotRefused;
 
     int32_t slot = kSlotLeftRing;
@@ -42,13 +40,13 @@ int32_t Player::ToggleSecondSlot(int32_t index) {
     }
     int32_t& held = equipSlots[slot];
     if (held == index) {
-        if (IsCursed(item)) return kSlotRefused;
+        if (IsCursed(*item)) return kSlotRefused;
         held = kEmptySlot;
         return 0;
     }
     if (held != kEmptySlot && IsCursedIn(slot)) return kSlotRefused;
     held = index;
-    return IdentifyOnFirstEquip(item);
+    return IdentifyOnFirstEquip(*item);
 }
 
 void Player::SwapToReadiedWeapons() {
@@ -75,7 +73,7 @@ void Player::SwapToReadiedWeapons() {
     }
     SayAndShow("You swap your weapons. ");
     for (int32_t slot : {kSlotMainHandSwap, kSlotSecondHandSwap}) {
-        if (ItemData* item = EquippedItem(slot); item != nullptr) item->identified = 1;
+        if (ItemData* item = player.EquippedItem(slot); item != nullptr) item->identified = 1;
     }
 
     const bool shieldWorn = shield != kEmptySlot;

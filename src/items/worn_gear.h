@@ -7,16 +7,9 @@
 #include "world/item_kind.h"
 #include "world/player.h"
 
-// The item in an equipment slot, or null when the slot is empty.
-inline ItemData* EquippedItem(int32_t slot) {
-    const int32_t index = player.equipSlots[slot];
-    if (index < 0 || index >= static_cast<int32_t>(player.inventory.size())) return nullptr;
-    return &player.inventory[index];
-}
-
 // True when an item with the prefix is in the equipment slot.
 inline bool SlotHasPrefix(int32_t slot, int32_t prefix) {
-    const ItemData* item = EquippedItem(slot);
+    const ItemData* item = player.EquippedItem(slot);
     return item != nullptr && item->prefix == prefix;
 }
 
@@ -29,6 +22,6 @@ inline bool RingHas(int32_t property) {
 
 // True when the main-weapon slot holds a bow.
 inline bool MainWeaponIsRanged() {
-    const ItemKind* kind = KindOf(EquippedItem(kSlotMainWeapon));
+    const ItemKind* kind = KindOf(player.EquippedItem(kSlotMainWeapon));
     return kind != nullptr && kind->subtype == kSubtypeRanged;
 }

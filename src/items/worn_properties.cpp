@@ -5,17 +5,6 @@
 #include "world/item_kind.h"
 #include "world/player.h"
 
-namespace {
-
-// The item an equipment slot holds; null for an empty slot or one that names no item.
-const ItemData* ItemInSlot(const Player& wearer, int32_t slot) {
-    const int32_t index = wearer.equipSlots[slot];
-    if (index < 0 || static_cast<size_t>(index) >= wearer.inventory.size()) return nullptr;
-    return &wearer.inventory[static_cast<size_t>(index)];
-}
-
-}  // namespace
-
 int32_t GetAccessoryBlessing(int32_t kind) {
     if (!IsItemKindIndex(kind)) return kUncursed;
     const int32_t property = itemKinds[kind].power;
@@ -41,7 +30,7 @@ int32_t GetWornAccessoryProperty(int32_t which) {
         case kWornLeftRing: slot = kSlotLeftRing; break;
         default: return kPropertyNone;
     }
-    const ItemData* item = ItemInSlot(player, slot);
+    const ItemData* item = player.EquippedItem(slot);
     if (item == nullptr || !IsItemKindIndex(item->kind)) return kPropertyNone;
     return itemKinds[item->kind].power;
 }
@@ -49,7 +38,7 @@ int32_t GetWornAccessoryProperty(int32_t which) {
 bool Player::WearsArmourProperty(int32_t effectId) {
     static const int32_t kArmourSlots[] = {kSlotChest, kSlotLeggings, kSlotGauntlets, kSlotBoots, kSlotHelmet, kSlotShield};
     for (int32_t slot : kArmourSlots) {
-        const ItemData* item = ItemInSlot(*this, slot);
+        const ItemData* item = EquippedItem(slot);
         if (item == nullptr || item->prefix < 0 || item->prefix >= kItemPrefixCount) continue;
         if (itemPrefixes[item->prefix].id == effectId) return true;
     }

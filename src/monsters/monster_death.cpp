@@ -19,12 +19,10 @@
 
 namespace {
 
-// Floors come in groups of seven; deeper groups give the bonus experience more often.
-constexpr int32_t kFloorsPerGroup = 7;
+// Deeper blocks of floors give the bonus experience more often.
 constexpr int32_t kBonusExperiencePercent[] = {1, 6, 12, 19, 35};
 // The flag of demonSlainFlags set when the final demon dies on the last floor.
 constexpr int32_t kFinalDemonOnLastFloor = kUniqueDemonCount;
-constexpr int32_t kLastFloor = kFloorCount - 1;
 // The blood of a bleeding death was told already ("dies of its wounds").
 constexpr int32_t kDiedOfBleeding = -1;
 
@@ -48,7 +46,7 @@ void GiveExperience(const Monster& monster) {
         gives = roll != 0;
     }
     if (gives) {
-        int32_t group = p.currentFloor / kFloorsPerGroup;
+        int32_t group = BlockOf(p.currentFloor);
         if (group < 0) group = 0;
         if (group > 4) group = 4;
         const int32_t roll = rng.Random(100);
@@ -77,20 +75,13 @@ void RecordSlainDemon(const Monster& monster) {
 void GainPiety() {
     Player& p = player;
     if (!RingHas(kPropertyPiety) || p.kills % 2 != 0) return;
-    int32_t gain = 0;
-    if (p.demonSlainFlags[kFinalDemon] != 0) {
-        gain = 6;
-    } else if (p.deepestFloor - p.currentFloor < 8) {
-        gain = (p.currentFloor + 1) / kFloorsPerGroup + 1;
-    } else {
-        gain = (p.deepestFloor + 1) / kFloorsPerGroup;
-    }
+    const int32_t gain = p.PrayerTier();
     const int32_t before = p.piety;
     p.piety += gain;
     const int32_t after = p.piety;
-    const int32_t first = 220 * gain;
-    const int32_t second = first + 220;
-    const int32_t third = 440 * gain;
+    const int32_t first = kPietyPerTier * gain;
+    const int32_t second = first + kPietyPerTier;
+    const int32_t third = 2 * first;
     if (before < first && after >= first && after < second) {
         PrintWords("You can almost feel Her touching your shoulder. ");
     } else if (before < second && after >= second && after < third) {

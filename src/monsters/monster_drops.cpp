@@ -12,13 +12,12 @@
 
 namespace {
 
-// Floors come in groups of seven; the deeper the group, the smaller the step by
-// which each further drop becomes less likely.
-constexpr int32_t kFloorsPerGroup = 7;
+// The deeper the block of floors, the smaller the step by which each further
+// drop becomes less likely.
 constexpr int32_t kDropSteps[] = {11, 10, 9, 8, 7};
 
 int32_t DropStep() {
-    int32_t group = player.currentFloor / kFloorsPerGroup;
+    int32_t group = BlockOf(player.currentFloor);
     if (group < 0) group = 0;
     if (group > 4) group = 4;
     return kDropSteps[group];

@@ -30,11 +30,11 @@ struct DemonStats {
 };
 
 const DemonStats kDemons[] = {
-    {kUniqueDemonNames[0], 6, kMagenta, 100, 100, 11, 13, 30, 200, 1000, 20, 20, 8, 8, 8, 4, 12, -5},
-    {kUniqueDemonNames[1], 13, kMagenta, 240, 240, 22, 24, 60, 400, 2000, 160, 25, 17, 12, 11, 5, 21, 0},
-    {kUniqueDemonNames[2], 20, kMagenta, 400, 400, 38, 42, 100, 350, 1000, 1280, 20, 26, 21, 21, 10, 30, 0},
-    {kUniqueDemonNames[3], 27, kMagenta, 600, 600, 48, 53, 300, 300, 1000, 20476, 20, 40, 30, 30, 15, 42, 0},
-    {kUniqueDemonNames[4], 34, kLightMagenta, 800, 800, 68, 72, 250, 250, 1000, 163828, 20, 53, 37, 38, 18, 51, 0},
+    {kUniqueDemonNames[0], DemonFloorOfBlock(0), kMagenta, 100, 100, 11, 13, 30, 200, 1000, 20, 20, 8, 8, 8, 4, 12, -5},
+    {kUniqueDemonNames[1], DemonFloorOfBlock(1), kMagenta, 240, 240, 22, 24, 60, 400, 2000, 160, 25, 17, 12, 11, 5, 21, 0},
+    {kUniqueDemonNames[2], DemonFloorOfBlock(2), kMagenta, 400, 400, 38, 42, 100, 350, 1000, 1280, 20, 26, 21, 21, 10, 30, 0},
+    {kUniqueDemonNames[3], DemonFloorOfBlock(3), kMagenta, 600, 600, 48, 53, 300, 300, 1000, 20476, 20, 40, 30, 30, 15, 42, 0},
+    {kUniqueDemonNames[4], DemonFloorOfBlock(4), kLightMagenta, 800, 800, 68, 72, 250, 250, 1000, 163828, 20, 53, 37, 38, 18, 51, 0},
 };
 
 // Copy kinds 1 to 4: the final demon's splits and mirror images.
@@ -94,12 +94,4 @@ void CreateUniqueDemon(int32_t x, int32_t y, int32_t floor, int32_t copyKind) {
     }
     floorArray[floor].At(x, y).monsterPresent = 1;
     AppendMonsters(demon);
-}
-
-bool IsUniqueDemon(const char* name) {
-    if (name == nullptr) return false;
-    for (const DemonStats& demon : kDemons) {
-        if (std::strcmp(name, demon.name) == 0) return true;
-    }
-    return false;
 }

@@ -12,6 +12,7 @@
 #include "world/floor.h"
 #include "world/floor_feeling.h"
 #include "world/player.h"
+#include "world/unique_demon_names.h"
 
 namespace {
 
@@ -30,13 +31,13 @@ int32_t EnvironmentChange() {
     int32_t change = 0;
     if (AmuletHas(kPropertyWarmthLoss)) change = -3;
     if (AmuletHas(kPropertyWarmthKeeping)) change += 3;
-    if (player.demonSlainFlags[4] == 0) {
+    if (player.demonSlainFlags[kFinalDemon] == 0) {
         change += -static_cast<int32_t>((1.43 * floor + 1) / 10) - (2 + DepthTerm(floor)) / 2;
         if (feeling == kFeelingWarm) change += 1 + DepthTerm(floor);
         if (feeling == kFeelingCold) change -= (1 + DepthTerm(floor)) / 2;
     } else {
         change += static_cast<int32_t>((1.43 * floor + 1) / 10) + static_cast<int32_t>(0.715 * floor);
-        if (player.startMode == 1 && floor < 14) change += 1;
+        if (player.startMode == 1 && floor < kShortcutTopFloor + kFloorsPerBlock) change += 1;
         if (change == 0) change = 1;
         if (feeling == kFeelingWarm) change += (1 + DepthTerm(floor)) / 2;
         if (feeling == kFeelingCold) change += -1 - DepthTerm(floor);

@@ -16,6 +16,7 @@
 #include "toolkit/terminal.h"
 #include "world/player.h"
 #include "world/skill_def.h"
+#include "world/unique_demon_names.h"
 
 namespace {
 
@@ -142,9 +143,9 @@ void AskShortcut() {
     }
     player.startMode = 1;
     player.gold = 350;
-    player.demonSlainFlags[0] = 1;  // the demon of floor 6 guards the way down
-    player.currentFloor = 7;
-    player.deepestFloor = 7;
+    player.demonSlainFlags[kVirve] = 1;  // the first block's demon guards the way down
+    player.currentFloor = kShortcutTopFloor;
+    player.deepestFloor = kShortcutTopFloor;
 }
 
 bool AskRandomCharacter() {

@@ -35,7 +35,7 @@ int32_t ShownRegeneration(int32_t amount) {
     int32_t shown = amount;
     if (FloorFeelingAt(player.currentFloor) == kFeelingPeaceful) shown *= 2;
     for (int32_t slot : {kSlotMainWeapon, kSlotSecondWeapon}) {
-        const ItemData* weapon = EquippedItem(slot);
+        const ItemData* weapon = player.EquippedItem(slot);
         if (weapon == nullptr) continue;
         if (weapon->prefix == kPrefixRegenerating) shown += amount / 2;
         if (weapon->prefix == kPrefixDegenerating) shown -= amount / 2;
@@ -98,7 +98,7 @@ void DrawPageTitle() {
 // The number that the "Chance to crit" line shows.
 int32_t CriticalChance() {
     int32_t chance = (player.agility + player.agilityBoost) / 4;
-    if (EquippedItem(kSlotMainWeapon) != nullptr) {
+    if (player.EquippedItem(kSlotMainWeapon) != nullptr) {
         chance += MainWeaponIsRanged() ? player.traits[kTraitRangedCritical] : player.traits[kTraitMeleeCritical];
     }
     if (player.berserkBoon == kBoonDeadlier) chance += 30;
@@ -128,15 +128,7 @@ int32_t SpeedPercent() {
 }
 
 std::string PrayerText() {
-    int32_t divisor;
-    if (player.demonSlainFlags[4] != 0) {
-        divisor = 6;
-    } else if (player.deepestFloor - player.currentFloor < 8) {
-        divisor = (player.currentFloor + 1) / 7 + 1;
-    } else {
-        divisor = (player.deepestFloor + 1) / 7;
-    }
-    const int32_t need = std::max(divisor, 1) * 220;
+    const int32_t need = std::max(player.PrayerTier(), 1) * kPietyPerTier;
     const int32_t share = static_cast<int32_t>(static_cast<int64_t>(player.piety) * 100 / need);
     return FormatText(player.piety >= need ? "Yes: Piety %d%c" : "No: Piety %d%c", share, '%');
 }
@@ -179,7 +171,7 @@ std::vector<const char*> AilmentsAndEffects() {
 std::string RememberedFloors(char glyph) {
     std::string list;
     const int32_t last = std::min(player.deepestFloor, kFloorCount - 1);
-    for (int32_t index = player.startMode == 1 ? 7 : 0; index <= last; ++index) {
+    for (int32_t index = player.StartingFloor(); index <= last; ++index) {
         const Floor& floor = floorArray[index];
         for (int32_t x = 0; x < kFloorWidth; ++x) {
             for (int32_t y = 0; y < kFloorHeight; ++y) {

@@ -53,7 +53,7 @@ void PrintWithItemName(const char* format, const ItemData& item) {
 int32_t Player::SumClothWarmth() {
     float warmth = 0.0f;
     for (int32_t slot : kWarmthOrder) {
-        const ItemData* piece = EquippedItem(slot);
+        const ItemData* piece = player.EquippedItem(slot);
         if (!piece || !IsItemKindIndex(piece->kind)) continue;
         warmth += static_cast<float>(itemKinds[piece->kind].power);
         if (piece->blessing == kBlessed) warmth += 1.0f;
@@ -69,7 +69,7 @@ bool Player::WetClothes(int32_t amount, int32_t pieces) {
     DrawPieceOrder(order);
     int32_t wetted = 0;
     for (int32_t k = 0; k < kPieceCount && wetted < pieces; ++k) {
-        ItemData* piece = EquippedItem(kPieceSlots[order[k]]);
+        ItemData* piece = player.EquippedItem(kPieceSlots[order[k]]);
         if (!piece) continue;
         piece->prefix += amount;
         const int32_t range = 2 * amount;

@@ -38,8 +38,8 @@ void ScaleByStyleAndFloor(DamageRange& range, double aggressiveShare) {
 }  // namespace
 
 const char* Player::FormatMeleeDamageRange(int32_t* highEnd) {
-    const ItemData* main = EquippedItem(kSlotMainWeapon);
-    const ItemData* second = EquippedItem(kSlotSecondWeapon);
+    const ItemData* main = player.EquippedItem(kSlotMainWeapon);
+    const ItemData* second = player.EquippedItem(kSlotSecondWeapon);
     const bool ranged = MainWeaponIsRanged();
     const int32_t attribute = AttributeDamage(ranged ? dexterity + dexterityBoost : strength + strengthBoost);
     DamageRange first{level, attribute};
@@ -71,7 +71,7 @@ const char* Player::FormatMeleeDamageRange(int32_t* highEnd) {
 }
 
 const char* Player::FormatRangedDamageRange(int32_t* highEnd) {
-    const ItemData* thrown = EquippedItem(kSlotThrownWeapon);
+    const ItemData* thrown = player.EquippedItem(kSlotThrownWeapon);
     const ItemKind* kind = KindOf(thrown);
     if (kind == nullptr) {
         if (highEnd != nullptr) *highEnd = 0;

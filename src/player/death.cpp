@@ -69,7 +69,7 @@ void ShatterAmulet() {
     Player& p = player;
     const int32_t index = p.equipSlots[kSlotAmulet];
     p.equipSlots[kSlotAmulet] = -1;
-    if (index < 0 || index >= static_cast<int32_t>(p.inventory.size())) return;
+    if (p.InventoryItem(index) == nullptr) return;
     p.FixSlotsAfterErase(index);
     p.inventory.erase(p.inventory.begin() + index);
     p.SortInventory();

@@ -16,9 +16,8 @@ constexpr WornPrefixes kPrefixSlots = {kSlotMainWeapon, kSlotSecondWeapon, kSlot
                                        kSlotBoots,      kSlotHelmet,       kSlotLeggings, kSlotGauntlets};
 
 int32_t SlotPrefix(const Player& p, int32_t slot) {
-    const int32_t index = p.equipSlots[slot];
-    if (index < 0 || index >= static_cast<int32_t>(p.inventory.size())) return -1;
-    return p.inventory[static_cast<std::size_t>(index)].prefix;
+    const ItemData* item = p.EquippedItem(slot);
+    return item != nullptr ? item->prefix : -1;
 }
 
 bool IsInPrefixSlot(const Player& p, int32_t index) {

@@ -81,11 +81,11 @@ void Player::ChooseFightingStyle() {
 }
 
 void Player::ExplodeTrappedArmour(int32_t itemIndex) {
-    if (itemIndex < 0 || itemIndex >= static_cast<int32_t>(inventory.size())) return;
-    const ItemData& item = inventory[itemIndex];
+    const ItemData* item = InventoryItem(itemIndex);
+    if (item == nullptr) return;
     // A cloth item's prefix field holds its wetness, not a prefix.
-    if (IsItemKindIndex(item.kind) && itemKinds[item.kind].type == kItemCloth) return;
-    if (item.prefix != kPrefixPutrid) return;
+    if (IsItemKindIndex(item->kind) && itemKinds[item->kind].type == kItemCloth) return;
+    if (item->prefix != kPrefixPutrid) return;
     PrintWords(
         "As you were putting on the piece of armor, the piece started slowly glowing green. Now that you're "
         "finished the glow suddenly dims and explodes into a cloud of noxious fumes! You feel ill, and so should "

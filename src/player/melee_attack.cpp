@@ -28,7 +28,7 @@ constexpr int32_t kUnusedEffect = 0;
 
 // The prefix of the item in the slot, or kNoPrefix.
 int32_t PrefixIn(int32_t slot) {
-    const ItemData* item = EquippedItem(slot);
+    const ItemData* item = player.EquippedItem(slot);
     return item != nullptr ? item->prefix : kNoPrefix;
 }
 
@@ -84,16 +84,16 @@ void ReportMiss(const Attack& attack, int32_t toHit) {
 }
 
 void TrainAfterHit(Player& p, int32_t strike) {
-    const ItemData* main = EquippedItem(kSlotMainWeapon);
+    const ItemData* main = player.EquippedItem(kSlotMainWeapon);
     if (main != nullptr) {
-        if (EquippedItem(kSlotSecondWeapon) != nullptr) {
+        if (player.EquippedItem(kSlotSecondWeapon) != nullptr) {
             if (strike == 0) p.TrainWeaponProficiency(kProficiencyTwoWeapon);
         } else if (const ItemKind* kind = KindOf(main)) {
             if (kind->subtype == kSubtypeOneHanded) p.TrainWeaponProficiency(kProficiencyOneHanded);
             if (kind->subtype == kSubtypeTwoHanded) p.TrainWeaponProficiency(kProficiencyTwoHanded);
         }
     }
-    if (EquippedItem(kSlotShield) != nullptr) p.TrainWeaponProficiency(kProficiencyShield);
+    if (player.EquippedItem(kSlotShield) != nullptr) p.TrainWeaponProficiency(kProficiencyShield);
 }
 
 // The prepared strikes that act on a hit, in their order; the damage may change.
@@ -163,10 +163,10 @@ void HurtBySpikes(Player& p, const Monster& monster) {
 
 int32_t Player::MeleeAttack(Monster* monster, bool flash) {
     if (monster == nullptr) return 0;
-    const bool mainFilled = EquippedItem(kSlotMainWeapon) != nullptr;
+    const bool mainFilled = player.EquippedItem(kSlotMainWeapon) != nullptr;
     Attack attack{monster,
                   !mainFilled || MainWeaponIsRanged(),
-                  mainFilled && EquippedItem(kSlotSecondWeapon) != nullptr ? 2 : 1,
+                  mainFilled && player.EquippedItem(kSlotSecondWeapon) != nullptr ? 2 : 1,
                   StartingCriticalChance(*this),
                   false,
                   kUnusedEffect,

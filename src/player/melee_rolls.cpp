@@ -33,9 +33,9 @@ int32_t AccuracyOf(const ItemData* weapon, int32_t dexterity) {
 int32_t Player::RollToHit(bool thrown, int32_t dodge, bool bonusOnly) {
     const int32_t dex = dexterity + dexterityBoost;
     int32_t bonus = 0;
-    const ItemData* main = EquippedItem(kSlotMainWeapon);
+    const ItemData* main = player.EquippedItem(kSlotMainWeapon);
     if (!thrown && main != nullptr) {
-        const ItemData* second = EquippedItem(kSlotSecondWeapon);
+        const ItemData* second = player.EquippedItem(kSlotSecondWeapon);
         if (second == nullptr) {
             const ItemKind* kind = KindOf(main);
             const int32_t subtype = kind != nullptr ? kind->subtype : kSubtypeOneHanded;
@@ -53,7 +53,7 @@ int32_t Player::RollToHit(bool thrown, int32_t dodge, bool bonusOnly) {
             bonus += AccuracyOf(second, dex);
         }
     }
-    if (thrown && EquippedItem(kSlotThrownWeapon) != nullptr) bonus = 5 * profThrown;
+    if (thrown && player.EquippedItem(kSlotThrownWeapon) != nullptr) bonus = 5 * profThrown;
     if (RingHas(kPropertyAccuracy)) bonus += 4 * dex;
     if (RingHas(kPropertyClumsyHands)) bonus -= 4 * dex;
     if (berserkBoon == kBoonAccurate) bonus += 250;
@@ -76,8 +76,8 @@ int32_t Player::RollMeleeDamage(int32_t mode, bool thrown, bool secondWeapon) {
     if (mode != kMeleeMode) attribute = thrown ? (str + dex) / 2 : dex;
     DamageRange range{level, AttributeDamage(attribute)};
 
-    const ItemData* main = EquippedItem(kSlotMainWeapon);
-    const ItemData* second = EquippedItem(kSlotSecondWeapon);
+    const ItemData* main = player.EquippedItem(kSlotMainWeapon);
+    const ItemData* second = player.EquippedItem(kSlotSecondWeapon);
     const bool mainIsRanged = MainWeaponIsRanged();
     if (mode == kMeleeMode && !thrown) {
         // A bow in the main hand fights as bare hands, for both strikes.
@@ -97,7 +97,7 @@ int32_t Player::RollMeleeDamage(int32_t mode, bool thrown, bool secondWeapon) {
             AddWeapon(range, *main, true);
             pendingDamageBonus += profRanged;
         }
-    } else if (const ItemData* missile = EquippedItem(kSlotThrownWeapon)) {
+    } else if (const ItemData* missile = player.EquippedItem(kSlotThrownWeapon)) {
         AddWeapon(range, *missile, false);
         pendingDamageBonus += traits[kTraitThrownDamage] + profThrown;
         if (IsSkillLearned(kSkillThrownExpertise)) pendingDamageBonus += level / 2;

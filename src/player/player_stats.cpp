@@ -72,7 +72,7 @@ void Player::RecomputePlayerStats() {
     }
     if (fightingStyle == kStyleFast) toHit -= static_cast<int32_t>(10 * dexterityNow * -0.3);
     if (burdened == 1) toHit += 75;
-    if (EquippedItem(kSlotSecondWeapon) != nullptr) toHit += 145;
+    if (player.EquippedItem(kSlotSecondWeapon) != nullptr) toHit += 145;
     if (activeSkill == kSkillWildRage) toHit -= 100;
     if (toHit < 250) toHit = 250 - (250 - toHit) / 3;
     if (toHit < 10) toHit = 10;
@@ -97,7 +97,7 @@ void Player::RecomputePlayerStats() {
     const bool fastLearned = IsSkillLearned(kSkillEnhancedSpeed);
     int32_t pace = (fastLearned ? 11000 : 10000) + 100 * agilityNow;
     if (RingHas(kPropertySpeed)) pace += agilitySpeed;
-    if (EquippedItem(kSlotMainWeapon) != nullptr) {
+    if (player.EquippedItem(kSlotMainWeapon) != nullptr) {
         for (int32_t slot : {kSlotMainWeapon, kSlotSecondWeapon}) {
             if (SlotHasPrefix(slot, kPrefixSwift)) pace += agilitySpeed;
             if (SlotHasPrefix(slot, kPrefixSlow)) pace -= agilitySpeed;

@@ -37,7 +37,7 @@ void GainPoints(int32_t& points, int32_t maxPoints, int32_t amount, int32_t attr
     if (rest != 0 && rng.Random(6 - rest) == 0) points += 1;
     if (FloorFeelingAt(player.currentFloor) == kFeelingPeaceful) points += amount;
     for (int32_t slot : {kSlotMainWeapon, kSlotSecondWeapon}) {
-        const ItemData* weapon = EquippedItem(slot);
+        const ItemData* weapon = player.EquippedItem(slot);
         if (!weapon) continue;
         if (weapon->prefix == kPrefixRegenerating) points += amount / 2;
         if (weapon->prefix == kPrefixDegenerating) points -= amount / 2;

@@ -1,33 +1,21 @@
 // The stairs between neighbouring floors. The floors keep their state while
 // the player is away; the monsters of the floor arrived at get 25 catch-up rounds.
-#include <algorithm>
-
-#include "floors/field_of_view.h"
-#include "floors/floor_feelings.h"
 #include "player/commands.h"
 #include "records/endings.h"
-#include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
-#include "world/game_hooks.h"
 #include "world/monster.h"
 #include "world/player.h"
 
 namespace {
 
-constexpr int32_t kLastFloor = kFloorCount - 1;
 constexpr int32_t kCatchUpRounds = 25;
-// Every seventh floor is a demon's; its staircase down stays sealed until the demon is slain.
-constexpr int32_t kFloorsPerDemon = 7;
-constexpr int32_t kFirstDemonFloor = 6;
 
-// The floor the ascend command leaves the dungeon from.
-int32_t TopFloor() { return player.startMode == 1 ? 7 : 0; }
-
+// A demon's staircase down stays sealed until the demon is slain; the last floor has none.
 bool IsSealedDown(int32_t floor) {
-    if (floor % kFloorsPerDemon != kFirstDemonFloor || floor >= kLastFloor) return false;
-    return player.demonSlainFlags[floor / kFloorsPerDemon] == 0;
+    if (!IsDemonFloor(floor) || floor >= kLastFloor) return false;
+    return player.demonSlainFlags[BlockOf(floor)] == 0;
 }
 
 bool StandsOn(char glyph) {
@@ -53,16 +41,6 @@ void ChangeFloor(int32_t direction) {
     // Without such a staircase the player keeps the old coordinates.
     if (!PlaceOnFirstGlyph(direction > 0 ? kUpStairsGlyph : kDownStairsGlyph)) SetOccupied(1);
     ClearArrivalStairs(p.x, p.y, p.currentFloor);
-}
-
-void RedrawArrival() {
-    ClearScreen();
-    Floor* floor = CurrentFloor();
-    if (floor != nullptr) {
-        floor->RedrawSeenTiles();
-        ComputeFieldOfView(floor, player.x, player.y, player.sightRadius);
-    }
-    RedrawScreenQuiet();
 }
 
 }  // namespace
@@ -100,16 +78,13 @@ int32_t Player::DescendStairs() {
         return 1;
     }
     ChangeFloor(+1);
-    if ((currentFloor + 1) % kFloorsPerDemon == 0) ReportPietyLink(0);
-    PrintFeelingMessage();
-    deepestFloor = std::max(deepestFloor, currentFloor);
-    RedrawArrival();
+    ArriveOnFloor(+1);
     return 1;
 }
 
 int32_t Player::AscendStairs() {
     if (!StandsOn(kUpStairsGlyph)) return 0;
-    if (currentFloor <= TopFloor()) {
+    if (currentFloor <= StartingFloor()) {
         if (demonSlainFlags[kFinalDemon] == 1) {
             currentFloor = -1;
             VictoryEnding();
@@ -120,9 +95,7 @@ int32_t Player::AscendStairs() {
         return 0;
     }
     ChangeFloor(-1);
-    if ((currentFloor + 2) % kFloorsPerDemon == 0) ReportPietyLink(1);
-    PrintFeelingMessage();
-    RedrawArrival();
+    ArriveOnFloor(-1);
     return 1;
 }
 

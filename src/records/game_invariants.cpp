@@ -160,13 +160,13 @@ void InvariantReport::CheckInventory() {
     for (int32_t slot = 0; slot < kEquipSlotCount; ++slot) {
         const int32_t held = player.equipSlots[slot];
         if (held == kEmptySlot) continue;
-        if (held < 0 || held >= carried) {
+        const ItemData* item = player.InventoryItem(held);
+        if (item == nullptr) {
             Fail(FormatText("equipment slot %d holds inventory entry %d of %d", slot, held, carried));
             continue;
         }
-        const ItemData& item = player.inventory[static_cast<size_t>(held)];
-        if (SoundItem(item) && !FitsSlot(slot, itemKinds[item.kind])) {
-            Fail(FormatText("equipment slot %d holds %s, which does not go there", slot, itemKinds[item.kind].name));
+        if (SoundItem(*item) && !FitsSlot(slot, itemKinds[item->kind])) {
+            Fail(FormatText("equipment slot %d holds %s, which does not go there", slot, itemKinds[item->kind].name));
         }
         // A readied weapon's swap slot may name what a hand holds; no two worn slots share an entry.
         if (slot >= kSlotMainHandSwap) continue;

@@ -26,9 +26,7 @@
 namespace {
 
 constexpr int32_t kMajorDemonFlags = kUniqueDemonCount;
-constexpr int32_t kFloorsPerBlock = 7;
 constexpr int32_t kMessagesKept = 41;
-constexpr int32_t kPietyStep = 220;
 
 struct Pronouns {
     std::string subject;  // the pronoun text itself
@@ -63,7 +61,7 @@ int32_t ReportCriticalChance() {
     int32_t chance = player.agility / 4;
     if (MainWeaponIsRanged()) {
         chance += player.traits[kTraitRangedCritical];
-    } else if (EquippedItem(kSlotMainWeapon) != nullptr) {
+    } else if (player.EquippedItem(kSlotMainWeapon) != nullptr) {
         chance += player.traits[kTraitMeleeCritical];
     }
     if (IsSkillLearned(kSkillEnhancedDeadliness)) chance += 6;
@@ -385,11 +383,11 @@ const char* LayoutPhrase(int32_t layoutType) {
 }
 
 std::string LayoutsBelow() {
-    const int32_t named = std::min(player.deepestFloor / kFloorsPerBlock, 4);
+    const int32_t named = std::min(BlockOf(player.deepestFloor), kBlockCount - 1);
     if (named < 1) return "";
     std::string text = "Below the normal dungeon was ";
     for (int32_t k = 1; k <= named; ++k) {
-        text += LayoutPhrase(floorArray[k * kFloorsPerBlock].layoutType);
+        text += LayoutPhrase(floorArray[FirstFloorOfBlock(k)].layoutType);
         if (k == named) {
             text += ".\n";
         } else {
@@ -435,17 +433,7 @@ const char* StyleLine(int32_t style) {
 }
 
 // The piety the Goddess asks for at the character's depth.
-int32_t PietyNeeded() {
-    int32_t tier;
-    if (player.demonSlainFlags[kFinalDemon] != 0) {
-        tier = 6;
-    } else if (player.deepestFloor - player.currentFloor >= 8) {
-        tier = (player.deepestFloor + 1) / kFloorsPerBlock;
-    } else {
-        tier = (player.currentFloor + 1) / kFloorsPerBlock + 1;
-    }
-    return std::max(tier, 1) * kPietyStep;
-}
+int32_t PietyNeeded() { return std::max(player.PrayerTier(), 1) * kPietyPerTier; }
 
 std::string TemperatureLine(const Pronouns& p) {
     const int32_t t = player.bodyTemperature;
@@ -503,7 +491,7 @@ std::string FeaturesFound(const Pronouns& p) {
     }
     std::vector<int32_t> smithFloors;
     std::vector<int32_t> altarFloors;
-    for (int32_t f = player.startMode == 1 ? kFloorsPerBlock : 0; f <= deepest; ++f) {
+    for (int32_t f = player.StartingFloor(); f <= deepest; ++f) {
         for (int32_t x = 0; x < kFloorWidth; ++x) {
             for (int32_t y = 0; y < kFloorHeight; ++y) {
                 const Tile& tile = floorArray[f].At(x, y);

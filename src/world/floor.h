@@ -7,6 +7,7 @@
 #include "toolkit/colour.h"
 #include "toolkit/xy.h"
 #include "world/direction.h"
+#include "world/floor_blocks.h"
 #include "world/item_data.h"
 #include "world/terrain.h"
 
@@ -15,7 +16,6 @@ class FieldWriter;
 
 constexpr int32_t kFloorWidth = 80;
 constexpr int32_t kFloorHeight = 19;
-constexpr int32_t kFloorCount = 35;
 constexpr int32_t kMaxTileItems = 22;
 
 enum LayoutType : int32_t {

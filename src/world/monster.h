@@ -177,4 +177,3 @@ MonsterTemplate ChooseMonsterKind(int32_t level, int32_t variant, ColourCode wan
 // Creates a unique demon on (x, y) of the floor: copy kind kFloorsOwnDemon makes the floor's
 // own demon, 1 to 4 a copy of the final demon.
 void CreateUniqueDemon(int32_t x, int32_t y, int32_t floor, int32_t copyKind);
-bool IsUniqueDemon(const char* name);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "world/monster.h"
+#include "world/unique_demon_names.h"
 
 inline std::string MonsterSubject(const Monster& monster) {
     return IsUniqueDemon(monster.name) ? std::string(monster.name) : "The " + std::string(monster.name);

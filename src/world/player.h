@@ -1,11 +1,14 @@
 #pragma once
 // The one player character and everything that belongs to it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "toolkit/colour.h"
+#include "world/floor_blocks.h"
 #include "world/item_data.h"
+#include "world/item_kind.h"
 #include "world/item_types.h"
 
 class FieldReader;
@@ -73,6 +76,9 @@ struct RegenTimer {
     int32_t amount = 1;
 };
 
+// The piety a heard prayer needs and costs, per prayer tier.
+constexpr int32_t kPietyPerTier = 220;
+
 // The run key value that means no run or quick move is under way.
 constexpr uint8_t kNoRunKey = 189;
 // What NextRunStep gives when the run ended before its step.
@@ -86,6 +92,22 @@ public:
 
     // Operations, grouped by the subsystem that owns them. Add a declaration
     // under its owner's heading only; the definition lives in that folder.
+
+    // ---- world/: look-ups on the record ----
+    // The item at an inventory index; null when the index is out of range.
+    ItemData* InventoryItem(int32_t index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= inventory.size()) return nullptr;
+        return &inventory[static_cast<std::size_t>(index)];
+    }
+    const ItemData* InventoryItem(int32_t index) const { return const_cast<Player*>(this)->InventoryItem(index); }
+    // The item an equipment slot holds; null for an empty slot, one that names no
+    // item, or a number that is no slot.
+    ItemData* EquippedItem(int32_t slot) {
+        return slot >= 0 && slot < kEquipSlotCount ? InventoryItem(equipSlots[slot]) : nullptr;
+    }
+    const ItemData* EquippedItem(int32_t slot) const { return const_cast<Player*>(this)->EquippedItem(slot); }
+    // The floor the game began on, from which the ascend command leaves the dungeon.
+    int32_t StartingFloor() const { return startMode == 1 ? kShortcutTopFloor : 0; }
 
     // ---- player/: record, derived statistics, commands, conditions, progression ----
     void RecomputePlayerStats();
@@ -150,6 +172,11 @@ public:
     void TickBerserk();
     // Sight radius and monster vision for the floor at currentFloor + floorStep.
     void UpdateSightRadius(int32_t floorStep);
+    // Once a move of floorStep (+1 down, -1 up) has put the character on its new
+    // floor, by the stairs or a trapdoor: the word on the link to the Goddess where
+    // the depth tier changes, the floor's feeling, the deepest floor reached, and
+    // the screen drawn anew.
+    void ArriveOnFloor(int32_t floorStep);
 
     // Body temperature and clothes.
     void UpdateBodyTemperature();
@@ -349,7 +376,7 @@ public:
     // The entry picked for selling (quick sales happen inside), or -1.
     int32_t ChooseItemToSell();
     void SellItem(int32_t index);
-    // 1 to 6 by depth; a prayer needs 220 piety a tier.
+    // 1 to 6 by depth; a prayer needs kPietyPerTier piety a tier.
     int32_t PrayerTier();
     // The altar's list: an inventory index, -2 for an offer of gold, or -1 for nothing.
     int32_t ChooseSacrifice();
@@ -374,7 +401,7 @@ public:
     std::vector<ItemData> inventory;
     int32_t turns = 0;
     int32_t level = 1;
-    uint8_t identifiedKinds[250] = {};
+    uint8_t identifiedKinds[kItemKindCount] = {};
     uint8_t demonSlainFlags[6] = {};
     int32_t dodge = 0;
     uint8_t burdened = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "toolkit/colour.h"
+#include "world/floor_blocks.h"
 
 class FieldReader;
 class FieldWriter;
@@ -27,6 +28,9 @@ public:
 };
 
 extern std::vector<cSage> sages;
+
+// What a sage met on a generated floor asks before anyone bargains with him.
+constexpr int32_t SagePriceLevel(int32_t floor) { return 100 * DepthTier(floor); }
 
 // True when a sage stands at (x + dx, y + dy) on the given floor.
 bool IsSageAt(int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t floor);

@@ -2,13 +2,26 @@
 // The five unique demons, in the order of their floors. They are not monster
 // kinds: their statistics are fixed and their names are kept apart from the kinds'.
 #include <cstdint>
+#include <cstring>
 
-constexpr int32_t kUniqueDemonCount = 5;
+#include "world/floor_blocks.h"
+
+// One demon at the end of each block of floors.
+constexpr int32_t kUniqueDemonCount = kBlockCount;
 constexpr const char* kUniqueDemonNames[kUniqueDemonCount] = {"Vir've", "Ikuazz", "Omuerp", "Nonehes", "Uramesiel"};
 // Indices into kUniqueDemonNames (and the demon-slain flags).
 enum UniqueDemon : int32_t { kVirve = 0, kIkuazz = 1, kOmuerp = 2, kNonehes = 3, kUramesiel = 4 };
 // The final demon, whose copies (splits and mirror images) fight beside it.
 constexpr int32_t kFinalDemon = kUramesiel;
+
+// True for a unique demon's name; the final demon's copies share its name.
+inline bool IsUniqueDemon(const char* name) {
+    if (name == nullptr) return false;
+    for (const char* demon : kUniqueDemonNames) {
+        if (std::strcmp(name, demon) == 0) return true;
+    }
+    return false;
+}
 
 // Every unique demon shows as this glyph.
 constexpr char kDemonGlyph = '&';
