@@ -8,6 +8,7 @@
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/item_kind.h"
+#include "world/named_item_kinds.h"
 #include "world/player.h"
 #include "world/unique_demon_names.h"
 
@@ -34,8 +35,8 @@ void SeedTurnsTemperature(Player& p) {
 
 void EatFood(Player& p, int32_t index) {
     const ItemKind& kind = itemKinds[p.inventory[index].kind];
-    const bool seed = IsNamed(kind, "spotted seed");
-    const bool mead = IsNamed(kind, "firemead");
+    const bool seed = IsNamed(kind, kSpottedSeedName);
+    const bool mead = IsNamed(kind, kFiremeadName);
     if (p.bodyTemperature > kHottest && !seed) {
         PrintWords("But you really don't need it! ");
         QuietRedraw();
@@ -54,7 +55,7 @@ void EatFood(Player& p, int32_t index) {
         const int32_t dizzy = rng.Random(6);
         p.dizziness += 4 + dizzy;
     }
-    if (IsNamed(kind, "flameroot")) {
+    if (IsNamed(kind, kFlamerootName)) {
         PrintWords("Eating this feels as if a baby red dragon was scorching your throat and stomach! ");
         p.hp += Trunc(p.maxHp * -0.085);
         if (p.hp < 1) p.CheckPlayerDeath("A flameroot burned HIS stomach fatally.", kDungeonKiller);

@@ -9,6 +9,7 @@
 #include "items/appearances.h"
 #include "items/item_prefixes.h"
 #include "world/item_kind.h"
+#include "world/named_item_kinds.h"
 #include "world/player.h"
 
 namespace {
@@ -38,7 +39,7 @@ const std::vector<NimiPari>& ArticleTable() {
     static std::vector<NimiPari> table;
     if (table.empty()) {
         for (const PairedGarment& pair : kPairedGarments) table.emplace_back(pair.name, "a pair of ");
-        table.emplace_back("firemead", "a bottle of ");
+        table.emplace_back(kFiremeadName, "a bottle of ");
         table.emplace_back("volcanic honey", "a jar of ");
         table.emplace_back("warm goo", "a pile of ");
         table.emplace_back("yellow potion", "a ");

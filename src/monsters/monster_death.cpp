@@ -21,8 +21,6 @@ namespace {
 
 // Deeper blocks of floors give the bonus experience more often.
 constexpr int32_t kBonusExperiencePercent[] = {1, 6, 12, 19, 35};
-// The flag of demonSlainFlags set when the final demon dies on the last floor.
-constexpr int32_t kFinalDemonOnLastFloor = kUniqueDemonCount;
 // The blood of a bleeding death was told already ("dies of its wounds").
 constexpr int32_t kDiedOfBleeding = -1;
 
@@ -63,7 +61,7 @@ void RecordSlainDemon(const Monster& monster) {
         if (std::strcmp(monster.name, kUniqueDemonNames[demon]) != 0) continue;
         if (demon == kFinalDemon) {
             if (monster.experience == 0) return;
-            if (player.currentFloor == kLastFloor) player.demonSlainFlags[kFinalDemonOnLastFloor] = 1;
+            if (player.currentFloor == kLastFloor) player.demonSlainFlags[kSlainOnLastFloor] = 1;
         }
         player.demonSlainFlags[demon] = 1;
         AnnounceDemonSlain(demon + 1);

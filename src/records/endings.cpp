@@ -20,8 +20,6 @@
 
 namespace {
 
-// The sixth slain flag: the final demon died on the deepest floor reached.
-constexpr int32_t kSlainOnDeepestFloor = kUniqueDemonCount;
 constexpr uint32_t kEndingPauseMs = 10000;
 constexpr uint32_t kPauseBetweenScreensMs = 150;
 
@@ -49,7 +47,7 @@ void VictoryEnding() {
     gameInPlay = 0;
     const std::string endText = std::string(player.pronoun) + " saved the surface people and won!";
 
-    DrawEndingScreen(player.demonSlainFlags[kSlainOnDeepestFloor] == 1);
+    DrawEndingScreen(player.demonSlainFlags[kSlainOnLastFloor] == 1);
     // The score and the report are written before the pause, so that a
     // terminal closed during it or at any screen after it loses neither.
     const ScoreOutcome score = highScores.RecordAndSaveHighScore(endText);

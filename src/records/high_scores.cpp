@@ -23,7 +23,6 @@ constexpr const char* kDamagedScoreFileName = "scores.hmd.damaged";
 // on it would go with it.
 constexpr const char* kScoreLockName = "scores.hmd.lock";
 constexpr size_t kScoreFileSize = kScoreEntryCount * kScoreEntrySize;
-constexpr int32_t kDemonFlagCount = 6;
 constexpr int32_t kSurfaceBonus = 10;
 constexpr int32_t kDemonBonus = 5;
 
@@ -157,7 +156,7 @@ ScoreOutcome HighScoreTable::RecordAndSaveHighScore(const std::string& endText) 
 
 bool HighScoreTable::RecordHighScore(const std::string& endText) {
     ScoreEntry entry;
-    entry.score = ComputeFinalScore(kDemonFlagCount);
+    entry.score = ComputeFinalScore(kDemonSlainFlagCount);
     entry.level = player.level;
     entry.floor = player.currentFloor + 1;
     CopyText(entry.name, std::string(player.name, strnlen(player.name, sizeof player.name)));

@@ -35,10 +35,8 @@ const char* StyleTag(int32_t style) {
 }
 
 bool HoldsBow() {
-    const int32_t slot = player.equipSlots[kSlotMainWeapon];
-    if (slot < 0 || slot >= static_cast<int32_t>(player.inventory.size())) return false;
-    const int32_t kind = player.inventory[static_cast<std::size_t>(slot)].kind;
-    return IsItemKindIndex(kind) && itemKinds[kind].subtype == kSubtypeRanged;
+    const ItemData* weapon = player.EquippedItem(kSlotMainWeapon);
+    return weapon != nullptr && IsItemKindIndex(weapon->kind) && itemKinds[weapon->kind].subtype == kSubtypeRanged;
 }
 
 int32_t ExperiencePercent() {

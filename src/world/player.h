@@ -10,6 +10,7 @@
 #include "world/item_data.h"
 #include "world/item_kind.h"
 #include "world/item_types.h"
+#include "world/unique_demon_names.h"
 
 class FieldReader;
 class FieldWriter;
@@ -402,7 +403,7 @@ public:
     int32_t turns = 0;
     int32_t level = 1;
     uint8_t identifiedKinds[kItemKindCount] = {};
-    uint8_t demonSlainFlags[6] = {};
+    uint8_t demonSlainFlags[kDemonSlainFlagCount] = {};
     int32_t dodge = 0;
     uint8_t burdened = 0;
     int32_t hp = 28;

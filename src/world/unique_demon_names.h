@@ -13,6 +13,10 @@ constexpr const char* kUniqueDemonNames[kUniqueDemonCount] = {"Vir've", "Ikuazz"
 enum UniqueDemon : int32_t { kVirve = 0, kIkuazz = 1, kOmuerp = 2, kNonehes = 3, kUramesiel = 4 };
 // The final demon, whose copies (splits and mirror images) fight beside it.
 constexpr int32_t kFinalDemon = kUramesiel;
+// The character's demon-slain flags: one a demon, then this one, set when the
+// final demon dies on the last floor, which the best ending asks.
+constexpr int32_t kSlainOnLastFloor = kUniqueDemonCount;
+constexpr int32_t kDemonSlainFlagCount = kUniqueDemonCount + 1;
 
 // True for a unique demon's name; the final demon's copies share its name.
 inline bool IsUniqueDemon(const char* name) {
