@@ -1,3 +1,5 @@
+#include "items/item_kinds.h"
+
 #include <cstring>
 #include <initializer_list>
 

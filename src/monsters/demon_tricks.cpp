@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "floors/field_of_view.h"
+#include "monsters/stair_following.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"

@@ -1,3 +1,5 @@
+#include "monsters/monster_kinds.h"
+
 #include <algorithm>
 #include <cstring>
 

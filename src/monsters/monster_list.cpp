@@ -1,5 +1,7 @@
 // The one list of monster records over all floors: appending, drawing, purging the
 // dead, freeing everything, and the two position look-ups.
+#include "monsters/monster_list.h"
+
 #include "monsters/monster_occupancy.h"
 #include "toolkit/drawing.h"
 #include "world/floor.h"

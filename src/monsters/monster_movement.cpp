@@ -3,6 +3,7 @@
 // player in a corridor make way for each other.
 #include <cstdlib>
 
+#include "monsters/monster_turn.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/direction.h"

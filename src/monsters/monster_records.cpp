@@ -2,6 +2,7 @@
 // list in list order, 204 bytes each. The list link is not stored.
 #include <new>
 
+#include "monsters/monster_list.h"
 #include "toolkit/drawing.h"
 #include "toolkit/field_codec.h"
 #include "toolkit/program_end.h"

@@ -5,6 +5,8 @@
 #include <new>
 #include <string_view>
 
+#include "monsters/monster_list.h"
+#include "monsters/monster_variants.h"
 #include "toolkit/random_mother.h"
 #include "world/current_floor.h"
 #include "world/floor.h"

@@ -1,6 +1,8 @@
 // A monster's share of each pass: its stun, taunt and bleeding count down, then
 // it acts as often as its energy allows, and each action decides between
 // waking, hunting, making room, swapping places, attacking, pursuing and wandering.
+#include "monsters/monster_turn.h"
+
 #include <cstdlib>
 
 #include "items/worn_properties.h"

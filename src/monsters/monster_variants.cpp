@@ -1,5 +1,7 @@
 // Choosing the kind of a new monster near a wanted level, and turning it into one of
 // the five variants.
+#include "monsters/monster_variants.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>

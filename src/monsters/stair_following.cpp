@@ -1,6 +1,9 @@
 // Monsters and the stairs: healthy monsters beside the player follow it to the
 // next floor and land beside the staircase it arrives on, and a monster found
 // on the player's arrival square is crushed.
+#include "monsters/stair_following.h"
+
+#include "monsters/monster_turn.h"
 #include "toolkit/message_log.h"
 #include "world/floor.h"
 #include "world/monster.h"

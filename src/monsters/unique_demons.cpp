@@ -2,6 +2,7 @@
 #include <cstring>
 #include <new>
 
+#include "monsters/monster_list.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
 #include "world/monster.h"

@@ -1,5 +1,7 @@
 // Character creation: the new-game questions, answered by the player or, for
 // a random character, by the dice, and the starting state they give.
+#include "player/character_creation.h"
+
 #include <cstdint>
 #include <cstring>
 #include <iterator>

@@ -191,8 +191,6 @@ inline int32_t FloorFeelingAt(int32_t number) {
 
 // Recomputes the top glyph and colour of every tile in view on the player's floor.
 void RefreshTopItems();
-// True when floor f has a remembered altar, deep smith or sage.
-bool FloorHasKnownLandmark(int32_t f);
 // A digging direction from any generator, a direction command: Random(4) gives
 // north, south, east, west.
 constexpr int32_t kDirectionDraws = 4;

@@ -62,7 +62,3 @@ inline const ItemKind* KindOf(const ItemData* item) { return item == nullptr ? n
 inline const ItemKind* KindOf(const ItemData& item) { return ItemKindAt(item.kind); }
 // The kind named "arrow", which bows shoot; start-up finds it, -1 until then.
 extern int32_t arrowKindIndex;
-
-// One kind record, field by field in the file's order (the colour code is not in it).
-void ReadItemKindRecord(FieldReader& reader, ItemKind& kind);
-void WriteItemKindRecord(FieldWriter& writer, const ItemKind& kind);

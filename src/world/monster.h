@@ -4,7 +4,6 @@
 #include <string>
 
 #include "toolkit/colour.h"
-#include "toolkit/xy.h"
 #include "world/monster_kind.h"
 #include "world/unique_demon_names.h"
 #include "world/variant_words.h"
@@ -122,9 +121,6 @@ extern Monster* monsterListHead;
 extern int32_t monsterVisionRange;
 
 // List services. They work on the whole list, so they are free functions.
-// Appends a record, or a run of records already linked behind it, at the tail of the list.
-// Records leave the list only through PurgeDeadMonsters and FreeAllMonsters.
-void AppendMonsters(Monster* first);
 void DrawMonsters();
 void PurgeDeadMonsters();
 void FreeAllMonsters();
@@ -145,23 +141,10 @@ void SaveMonsters(FieldWriter& writer);
 void LoadMonsters(FieldReader& reader);
 // The first record on the square that is not marked dead; null when none.
 Monster* FindMonsterAt(int32_t x, int32_t y, int32_t floor);
-// True when the player stands in the 3 by 3 block around (x, y), the centre included.
-bool IsAdjacentToPlayer(int32_t x, int32_t y);
 // Before the player takes the stairs (direction +1 down, -1 up): monsters beside the player may follow.
 void LetFollowersTakeStairs(int32_t direction);
-// The first '>' (down) or '<' of the floor, scanning column by column; (-1, -1) when there is none.
-XY FindStaircase(int32_t floor, bool down);
 // A monster standing on the player's arrival square (x, y) of the floor is removed from play.
 void ClearArrivalStairs(int32_t x, int32_t y, int32_t floor);
-
-// What a new monster is made of: a kind's record, possibly turned into a variant.
-struct MonsterTemplate {
-    int32_t kind = -1;  // the kind drawn; -1 when no kind can qualify
-    // The kind's record with the wanted level and, for a variant, its changes and colour.
-    MonsterKind stats;
-    // The kind's name, with a variant's word in front: wider than a kind's own name.
-    char name[70] = {};
-};
 
 // Creates one monster of a fitting kind on (x, y) of the floor; 1 when made, 0 when not.
 // variant: kVariantNever, kVariantRarely, kVariantAlways or kVariantSuperior.
@@ -172,8 +155,6 @@ int32_t SpawnMonster(int32_t x, int32_t y, int32_t floor, bool byDepth, int32_t 
 // pack companion, like every starting monster there, keeps two tiles away from the
 // up stairs; one whose square would break that is not placed (nothing is drawn for it).
 int32_t SpawnMonsterClearOfUpStairs(int32_t x, int32_t y, int32_t floor, bool byDepth, int32_t variant, int32_t level);
-// Draws a kind near the level that suits a floor of the wanted colour; variant as for SpawnMonster.
-MonsterTemplate ChooseMonsterKind(int32_t level, int32_t variant, ColourCode wantedColour);
 // Creates a unique demon on (x, y) of the floor: copy kind kFloorsOwnDemon makes the floor's
 // own demon, 1 to 4 a copy of the final demon.
 void CreateUniqueDemon(int32_t x, int32_t y, int32_t floor, int32_t copyKind);

@@ -52,7 +52,3 @@ public:
 };
 
 extern MonsterKindTable monsterKinds;
-
-// One kind record, field by field in the file's order (the derived colour is not in it).
-void ReadMonsterKindRecord(FieldReader& reader, MonsterKind& kind);
-void WriteMonsterKindRecord(FieldWriter& writer, const MonsterKind& kind);

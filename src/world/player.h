@@ -493,8 +493,6 @@ extern Player player;
 
 // Asks the new-game questions and makes the character (player/).
 void CreateCharacter();
-// The right half of the race (1), training (2) and attribute (3) screens; nothing for other pages.
-void ShowCreationHelp(int32_t page);
 
 // How far the monsters see on a floor of that feeling.
 int32_t MonsterVisionRangeOn(int32_t feeling);

@@ -1,4 +1,5 @@
 #include "floors/floor_fixtures.h"
+#include "floors/map_drawing.h"
 #include "world/sage.h"
 
 namespace {

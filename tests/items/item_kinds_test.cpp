@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "items/item_kinds.h"
 #include "support/working_directory.h"
 #include "world/item_kind.h"
 

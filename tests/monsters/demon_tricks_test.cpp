@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "monsters/monster_fixture.h"
+#include "monsters/monster_turn.h"
 #include "player/command_helpers.h"
 #include "support/screen_test.h"
 #include "world/floor_feeling.h"

@@ -14,6 +14,7 @@
 #include "floors/field_of_view.h"
 #include "floors/game_dungeon.h"
 #include "game/game.h"
+#include "monsters/stair_following.h"
 #include "support/golden_catalogue.h"
 #include "support/random_paths.h"
 #include "support/screen_test.h"

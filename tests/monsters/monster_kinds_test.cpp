@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "monsters/monster_kinds.h"
 #include "support/working_directory.h"
 #include "world/monster_kind.h"
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "monsters/monster_list.h"
 #include "support/hand_made_world.h"
 #include "support/screen_test.h"
 

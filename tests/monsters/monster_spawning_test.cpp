@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "monsters/monster_variants.h"
 #include "support/game_state.h"
 #include "support/hand_made_world.h"
 #include "world/monster_kind.h"

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "monsters/monster_fixture.h"
+#include "monsters/stair_following.h"
 #include "player/command_helpers.h"
 #include "support/screen_test.h"
 #include "world/command_keys.h"

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "player/character_creation.h"
 #include "player/condition_fixture.h"
 #include "shell/command_line.h"
 #include "support/working_directory.h"

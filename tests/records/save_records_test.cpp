@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/appearances.h"
+#include "monsters/monster_list.h"
 #include "support/game_state.h"
 #include "toolkit/field_codec.h"
 #include "world/item_kind.h"

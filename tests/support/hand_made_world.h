@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "monsters/monster_list.h"
 #include "toolkit/message_log.h"
 #include "world/floor.h"
 #include "world/item_data.h"

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "floors/floor_population.h"
+#include "items/item_kinds.h"
 #include "items/item_names.h"
 #include "items/starting_kit.h"
 #include "world/accessory_properties.h"

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "monsters/monster_descriptions.h"
+#include "monsters/monster_kinds.h"
 #include "world/game_status.h"
 #include "world/monster_abilities.h"
 #include "world/terrain.h"

@@ -11,6 +11,7 @@
 #include "floors/demon_floors.h"
 #include "game/game.h"
 #include "items/worn_gear.h"
+#include "monsters/stair_following.h"
 #include "player/commands.h"
 #include "player/surroundings.h"
 #include "toolkit/message_log.h"
