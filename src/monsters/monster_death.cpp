@@ -21,8 +21,6 @@ namespace {
 
 // Deeper blocks of floors give the bonus experience more often.
 constexpr int32_t kBonusExperiencePercent[] = {1, 6, 12, 19, 35};
-// The blood of a bleeding death was told already ("dies of its wounds").
-constexpr int32_t kDiedOfBleeding = -1;
 
 bool TileInView(const Monster& monster) {
     const Floor* floor = FloorAt(monster.floor);
@@ -133,7 +131,11 @@ bool Monster::KillMonster() {
             PrintKillMessage(*this);
             GiveExperience(*this);
             SpillMonsterBlood(false);
+            // It comes back whole: the bleeding that killed it is gone with its
+            // wounds, or its death's marker would heal it past its peak.
             hp = maxHp;
+            bleedTurns = 0;
+            bleedDamage = 0;
             if (TileInView(*this)) {
                 PrintWords("The monster's previously dead corpse starts to heal and reform! The monster reincarnates. ");
             }

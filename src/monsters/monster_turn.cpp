@@ -3,6 +3,7 @@
 // waking, hunting, making room, swapping places, attacking, pursuing and wandering.
 #include "monsters/monster_turn.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "items/worn_properties.h"
@@ -95,7 +96,8 @@ void Monster::TickMonster() {
 
     if (bleedTurns >= 1) {
         --bleedTurns;
-        hp -= bleedDamage;
+        // Bleeding never heals, whatever a save or a death left in the damage.
+        hp -= std::max(bleedDamage, 0);
         if (Tile* tile = TileUnder(*this)) StainWithBlood(*tile);
         if (hp > 0) {
             if (IsInPlayersView()) PrintWords(MonsterSubject(*this) + " bleeds. ");
@@ -110,7 +112,7 @@ void Monster::TickMonster() {
                 PrintWords(opening + MonsterSubject(*this) + " dies of its wounds.@C ");
             }
             // The death pass tells from this that the death was already announced.
-            bleedDamage = -1;
+            bleedDamage = kDiedOfBleeding;
             return;
         }
     }

@@ -63,7 +63,11 @@ void VictoryEnding() {
     while (ReadKey() != '5') {
     }
 
-    if (!score.saved) HighScoreTable::ReportScoresNotSaved();
+    if (!score.saved) {
+        // The ending's text fills the message rows: the notice takes a page of its own.
+        ClearScreen();
+        HighScoreTable::ReportScoresNotSaved();
+    }
     if (score.entered) {
         ClearScreen();
         highScores.ShowHallOfFame();

@@ -11,6 +11,9 @@
 class FieldReader;
 class FieldWriter;
 
+// The bleeding damage of a monster whose bleeding killed it: its death was told already.
+constexpr int32_t kDiedOfBleeding = -1;
+
 class Monster {
 public:
     int32_t x = 0;
@@ -47,6 +50,8 @@ public:
     uint8_t hunting = 0;
     int32_t stunTurns = 0;
     int32_t tauntTurns = 0;
+    // Hit points a bleeding turn takes; kDiedOfBleeding once the bleeding has
+    // killed it, so that its death is not told twice.
     int32_t bleedDamage = 0;
     int32_t bleedTurns = 0;
     uint8_t trickVariant = 0;

@@ -57,7 +57,7 @@ TEST_F(MonsterDeath, TheKillTextFitsTheMonster) {
         {"rat", 1, 0, true, "You kill the rat!"},
         {"zombie", 0, 0, true, "You destroy the zombie!"},
         {"Omuerp", 1, 0, true, "You kill Omuerp!"},
-        {"rat", 1, -1, true, ""},  // its death by bleeding was told already
+        {"rat", 1, kDiedOfBleeding, true, ""},  // its death by bleeding was told already
         {"rat", 1, 0, false, ""},
     };
     for (const Case& c : cases) {
@@ -103,6 +103,40 @@ TEST_F(MonsterDeath, AReincarnatingMonsterComesBackWholeAndPaysEachTime) {
     SeedFor([](RandomMother& r) { return r.Random(5) == 0; });
     EXPECT_TRUE(monster->KillMonster());
     EXPECT_EQ(monster->alive, 0);
+}
+
+TEST_F(MonsterDeath, AMonsterThatBledToDeathReincarnatesWithoutItsBleeding) {
+    Monster* larva = PlaceFighter(11, 10, "larva", kAbilityReincarnates);
+    larva->maxHp = 11;
+    larva->hp = 1;
+    larva->bleedTurns = 4;
+    larva->bleedDamage = 2;
+    larva->energy = 0;
+    larva->speed = 0;  // it never acts, nor regenerates
+    larva->TickMonster();
+    ASSERT_EQ(larva->bleedDamage, kDiedOfBleeding);
+    SeedFor([](RandomMother& r) { return r.Random(5) == 0; });
+    ASSERT_TRUE(larva->KillMonster());
+    ASSERT_EQ(larva->alive, 1);
+    EXPECT_EQ(larva->bleedTurns, 0);
+    // The turns that would have bled leave it whole, and say nothing of bleeding.
+    messageLog = MessageLog();
+    for (int32_t turn = 0; turn < 4; ++turn) larva->TickMonster();
+    EXPECT_EQ(larva->hp, 11);
+    EXPECT_EQ(Messages().find("bleeds"), std::string::npos) << Messages();
+}
+
+TEST_F(MonsterDeath, NoBleedingHeals) {
+    // Whatever damage a loaded save holds, a bleeding turn never adds hit points.
+    Monster* rat = PlaceFighter(11, 10);
+    rat->maxHp = 11;
+    rat->hp = 5;
+    rat->bleedTurns = 2;
+    rat->bleedDamage = kDiedOfBleeding;
+    rat->energy = 0;
+    rat->speed = 0;
+    rat->TickMonster();
+    EXPECT_EQ(rat->hp, 5);
 }
 
 // A unique demon's death tells its story over several message lines, each waiting for space.

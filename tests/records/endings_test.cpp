@@ -172,6 +172,25 @@ TEST_F(Endings, AWonGameLeavesItsScoreAndReportAndNoSave) {
     EXPECT_EQ(reports, 1);
 }
 
+// The notice of a score the file could not keep comes on a page of its own,
+// after the ending's wait, covering none of the ending's words.
+TEST_F(Endings, TheNoticeOfAScoreNotKeptCoversNoTextOfTheEnding) {
+    ScopedWorkingDirectory directory;
+    std::filesystem::create_directory("scores.hmd");  // a folder where the file goes: the write fails
+    std::strcpy(player.name, "Ann");
+    std::strcpy(player.pronoun, "She");
+    player.currentFloor = -1;
+    player.demonSlainFlags[4] = 1;
+    Type("5");
+    ASSERT_TRUE(RunUntilItWaitsForAKey([] { VictoryEnding(); }));
+    EXPECT_EQ(Row(19).rfind("The high score file couldn't be written, so this result is not kept.", 0), 0u) << Dump();
+    EXPECT_NE((Row(20) + Row(21)).find("Press space."), std::string::npos) << Dump();
+    for (int32_t row = 0; row <= 24; ++row) {
+        if (row >= 19 && row <= 21) continue;
+        EXPECT_EQ(Row(row), std::string(80, ' ')) << row << "\n" << Dump();
+    }
+}
+
 // A terminal closed during the pause ends the program at the next key read:
 // the score and the report are written by then.
 TEST_F(Endings, AHangUpDuringTheEndingsPauseLosesNoRecord) {
