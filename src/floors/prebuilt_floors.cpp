@@ -11,6 +11,7 @@
 #include "toolkit/random_mother.h"
 #include "toolkit/run_length.h"
 #include "world/floor.h"
+#include "world/game_file_names.h"
 #include "world/item_kind.h"
 #include "world/monster.h"
 #include "world/sage.h"
@@ -225,7 +226,7 @@ bool UnpackPrebuiltMapBytes(const std::vector<uint8_t>& packed, std::string& tex
 
 void UnpackPrebuiltMaps(std::string& text) {
     std::vector<uint8_t> packed;
-    if (!ReadFileStart("floors.hmd", kLargestFloorsFile, packed) || !UnpackPrebuiltMapBytes(packed, text)) {
+    if (!ReadFileStart(kFloorsFileName, kLargestFloorsFile, packed) || !UnpackPrebuiltMapBytes(packed, text)) {
         ShowDataFileFailure({{20, 20, "Couldn't open decompressed floors file!"}, {28, 5, "Press a key to exit."}});
     }
 }

@@ -58,7 +58,8 @@
 //   made once from constants; items/item_names.cpp: buffer, written afresh by
 //   each call. Not reset.
 // - shell/character_claim.cpp: characterLock, the lock on the character this
-//   program plays; the program's reset lets it go (ReleaseCharacter).
+//   program plays; shell/character_claim.cpp: characterName, the name it was
+//   claimed by. The program's reset lets both go (ReleaseCharacter).
 // - player/damage_ranges.cpp: meleeDamageBuffer and rangedDamageBuffer, written
 //   afresh by each call. Not reset.
 

@@ -95,11 +95,22 @@ ColourCode CellColour(int row, int column) {
 }
 
 // A saved character is held by the game that loads it, from before the load
-// to the end of the game: another game that holds it is playing it (perhaps
-// from this very save), so the load is refused. False after saying why.
+// to the end of the game, under the name typed here: its lock, its saves and
+// nothing else are built from that name. Another game that holds it is
+// playing it (perhaps from this very save), so the load is refused. False
+// after saying why.
 bool ClaimSavedCharacter(const std::string& name) {
-    // No save, no character to hold: the load says the save is missing.
-    if (name.empty() || !PlatformPathExists(SaveFileName(name))) return true;
+    // The game's own files are never read as a save, nor put aside as a
+    // damaged one: the hall of fame would go with it.
+    if (IsGameFileName(name)) {
+        ShowSaveIsGameFile(SaveFileName(name));
+        return false;
+    }
+    // Enter alone names no save (nor the file ".hmd").
+    if (name.empty() || !PlatformPathExists(SaveFileName(name))) {
+        ShowSaveMissing();
+        return false;
+    }
     switch (ClaimCharacter(name)) {
         case CharacterClaim::kClaimed: return true;
         case CharacterClaim::kPlayedElsewhere: ShowSaveHeldElsewhere(); return false;
@@ -145,18 +156,15 @@ bool TitleMenu() {
                 DrawText("(The relevant save file's name without .hmd)", 17, 6, kWhite);
                 const std::string name = ReadCharacterName(32, 8);
                 ClearScreen();
-                if (!ClaimSavedCharacter(name)) {
-                    ClearScreen();
-                    DrawTitlePicture();
-                    break;
-                }
-                DrawText("Loading...", 30, 5, kCyan);
-                if (LoadGame(name.c_str())) {
-                    ClearScreen();
-                    if (IsFloorNumber(player.currentFloor)) {
-                        CurrentFloor()->RedrawSeenTiles();
+                if (ClaimSavedCharacter(name)) {
+                    DrawText("Loading...", 30, 5, kCyan);
+                    if (LoadGame(name.c_str())) {
+                        ClearScreen();
+                        if (IsFloorNumber(player.currentFloor)) {
+                            CurrentFloor()->RedrawSeenTiles();
+                        }
+                        return false;
                     }
-                    return false;
                 }
                 // A load that failed may have read part of a game: none of it reaches the next one.
                 ReleaseCharacter();

@@ -5,6 +5,7 @@
 
 #include "toolkit/text_format.h"
 #include "world/accessory_properties.h"
+#include "world/game_file_names.h"
 #include "world/game_status.h"
 #include "world/item_kind.h"
 #include "world/potion_effects.h"
@@ -101,7 +102,7 @@ void ItemKindTable::MapItemColours() {
 }
 
 bool ItemKindTable::LoadItemKinds() {
-    switch (ReadItemKinds("items.hmd")) {
+    switch (ReadItemKinds(kItemFileName)) {
     case DataFileResult::kRead:
         return true;
     case DataFileResult::kWrongVersion:

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "toolkit/text_format.h"
+#include "world/game_file_names.h"
 #include "world/game_status.h"
 #include "world/monster_kind.h"
 
@@ -96,7 +97,7 @@ DataFileResult MonsterKindTable::ReadMonsterKinds(const std::string& fileName) {
 }
 
 void MonsterKindTable::LoadMonsterKinds() {
-    switch (ReadMonsterKinds("monsters.hmd")) {
+    switch (ReadMonsterKinds(kMonsterFileName)) {
     case DataFileResult::kRead:
         return;
     case DataFileResult::kWrongVersion:

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -236,18 +237,47 @@ void SetName(const std::string& name) {
     std::strncpy(player.name, name.c_str(), sizeof player.name - 1);
 }
 
-// Why a new character can't take the name, or "" when it can: a saved
-// character has it, or another game in the folder plays it. A name that
-// passes is held from here to the end of the game, so that no other game
-// makes or loads the same character meanwhile.
-std::string NameRefusal(const std::string& name) {
-    if (PlatformCanRead(SaveFileName(name))) return "Rename the save file or move it elsewhere.";
-    switch (ClaimCharacter(name)) {
-        case CharacterClaim::kClaimed: return "";
-        case CharacterClaim::kPlayedElsewhere: return "Another game is playing that character now.";
+// Why a new character can't take a name: the two red lines under the prompt.
+struct NameRefusal {
+    std::string headline;
+    std::string reason;
+};
+
+constexpr const char* kSavedNameHeadline = "You can't use a saved character's name.";
+
+// Why a new character can't take the name, or nullopt when it can. A name
+// that passes is held from here to the end of the game, so that no other
+// game makes or loads the same character meanwhile.
+std::optional<NameRefusal> RefuseName(const std::string& name) {
+    const std::string save = SaveFileName(name);
+    // Its first save would replace the game's own file (the hall of fame,
+    // the data), or be put aside as a damaged score file and be lost.
+    if (IsGameFileName(name)) {
+        return NameRefusal{"You can't use the name of one of the game's own files.",
+                           "Its save would take the place of " + save + "."};
+    }
+    // The claim comes first: a game that held the name until now has written
+    // its save before letting go, and the look below finds it.
+    const CharacterClaim claim = ClaimCharacter(name);
+    // Whatever stands at the save's path, readable or not (another user's
+    // save, a folder, a link), the first save would replace it.
+    if (PlatformPathExists(save)) {
+        ReleaseCharacter();
+        return NameRefusal{kSavedNameHeadline, "Rename the save file or move it elsewhere."};
+    }
+    switch (claim) {
+        case CharacterClaim::kClaimed: return std::nullopt;
+        case CharacterClaim::kPlayedElsewhere:
+            return NameRefusal{kSavedNameHeadline, "Another game is playing that character now."};
         case CharacterClaim::kCannotLock: break;
     }
-    return "Its lock file " + CharacterFileName(name, ".lock") + " can't be opened.";
+    // Nothing could keep a second game of the name out.
+    return NameRefusal{"You can't use that name here.",
+                       "Its lock file " + CharacterFileName(name, ".lock") + " can't be opened."};
+}
+
+void DrawCentred(const std::string& text, int32_t row, ColourCode colour) {
+    DrawText(text, (80 - static_cast<int32_t>(text.size())) / 2, row, colour);
 }
 
 void AskName(const std::string& description, bool random) {
@@ -257,17 +287,19 @@ void AskName(const std::string& description, bool random) {
     }
     ClearScreen();
     DrawText("What is your name?", 29, 5, kWhite);
-    if (random) DrawText(description, (80 - static_cast<int32_t>(description.size())) / 2, 15, kCyan);
+    if (random) DrawCentred(description, 15, kCyan);
     for (;;) {
         std::string name;
         while (name.empty()) name = ReadCharacterName(32, 10);
-        const std::string refusal = NameRefusal(name);
-        if (refusal.empty()) {
+        const std::optional<NameRefusal> refusal = RefuseName(name);
+        if (!refusal) {
             SetName(name);
             return;
         }
-        DrawText("You can't use a saved character's name.", 20, 15, kRed);
-        DrawText(refusal, (80 - static_cast<int32_t>(refusal.size())) / 2, 16, kRed);
+        // The lines stand alone, not amid the ends of a random character's description.
+        DrawText(std::string(80, ' '), 0, 15, kBlack);
+        DrawCentred(refusal->headline, 15, kRed);
+        DrawCentred(refusal->reason, 16, kRed);
         ReadKey();
         for (int32_t row : {10, 15, 16}) DrawText(std::string(80, ' '), 0, row, kBlack);
     }

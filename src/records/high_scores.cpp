@@ -9,6 +9,7 @@
 #include "toolkit/data_file.h"
 #include "toolkit/platform.h"
 #include "toolkit/text_format.h"
+#include "world/game_file_names.h"
 #include "world/item_kind.h"
 #include "world/player.h"
 #include "world/unique_demon_names.h"
@@ -17,11 +18,6 @@ HighScoreTable highScores;
 
 namespace {
 
-constexpr const char* kScoreFileName = "scores.hmd";
-constexpr const char* kDamagedScoreFileName = "scores.hmd.damaged";
-// Beside the score file; the file itself is replaced by every write, and a lock
-// on it would go with it.
-constexpr const char* kScoreLockName = "scores.hmd.lock";
 constexpr size_t kScoreFileSize = kScoreEntryCount * kScoreEntrySize;
 constexpr int32_t kSurfaceBonus = 10;
 constexpr int32_t kDemonBonus = 5;
@@ -105,9 +101,9 @@ ScoreFileState ReadScoreFile(HighScoreTable& table) {
 // "scores.hmd.damaged", then "scores.hmd.damaged.2", ".3" and on, so that no
 // damaged copy ever replaces another. False when it could not be moved.
 bool KeepDamagedFileAside() {
+    const std::string first = std::string(kScoreFileName) + ".damaged";
     for (int32_t copy = 1;; ++copy) {
-        const std::string aside =
-            copy == 1 ? std::string(kDamagedScoreFileName) : FormatText("%s.%d", kDamagedScoreFileName, copy);
+        const std::string aside = copy == 1 ? first : FormatText("%s.%d", first.c_str(), copy);
         const NewFileResult moved = PlatformRenameToNewName(kScoreFileName, aside);
         if (moved != NewFileResult::kNameTaken) return moved == NewFileResult::kWritten;
     }
@@ -138,7 +134,9 @@ bool HighScoreTable::SaveHighScores() {
 }
 
 ScoreOutcome HighScoreTable::RecordAndSaveHighScore(const std::string& endText) {
-    const PlatformFileLock lock(kScoreLockName);
+    // Beside the score file: the file itself is replaced by every write, and a
+    // lock on it would go with it.
+    const PlatformFileLock lock(std::string(kScoreFileName) + ".lock");
     HighScoreTable read;
     const ScoreFileState state = ReadScoreFile(read);
     if (state != ScoreFileState::kUnreadable) *this = read;

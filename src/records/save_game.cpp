@@ -2,11 +2,11 @@
 // run-length packed save stream, written whole or not at all.
 #include "records/save_game.h"
 
-#include <cstring>
 #include <vector>
 
 #include "records/save_blocks.h"
 #include "records/save_game_screen.h"
+#include "shell/character_claim.h"
 #include "shell/command_line.h"
 #include "toolkit/data_file.h"
 #include "toolkit/platform.h"
@@ -16,20 +16,22 @@
 #include "world/monster.h"
 #include "world/player.h"
 
-namespace {
-
-std::string PlayerName() { return std::string(player.name, strnlen(player.name, sizeof player.name)); }
-
-}  // namespace
-
 void SaveGame() {
+    // The save goes where the character was made or loaded from, never where
+    // the name inside a copied save points: that file is another character's.
+    const std::string name = HeldCharacterName();
+    if (name.empty()) {
+        // A game that holds no character has no file of its own to write.
+        ReportSaveFailure(false);
+        return;
+    }
     // A signal may save in the middle of a turn, when monsters that died are
     // only marked: the save holds the living.
     PurgeDeadMonsters();
     // The file holds the count of saves including this one.
     ++player.saveCount;
     const std::vector<uint8_t> packed = WritePackedSave();
-    const std::string fileName = SaveFileName(PlayerName());
+    const std::string fileName = SaveFileName(name);
     if (!PlatformWriteFileAtomically(fileName, packed.data(), packed.size())) {
         --player.saveCount;
         // A failed write leaves whatever was there before as it was.

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
-// Writes the game to the player's save file and ends the program. A save that
-// cannot be written leaves any older one as it was; the player is told, and
-// this returns so that the game goes on.
+// Writes the game to the save file of the character this game holds (built
+// from HeldCharacterName, not from the name the player record carries) and
+// ends the program. A save that cannot be written leaves any older one as it
+// was; the player is told, and this returns so that the game goes on.
 void SaveGame();
 // Unpacks and reads the save file of the named character. False, after saying
 // so and a key, when it cannot be opened or is damaged: the game is then as

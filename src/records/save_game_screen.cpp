@@ -1,5 +1,7 @@
 #include "records/save_game_screen.h"
 
+#include <string>
+
 #include "shell/command_line.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
@@ -12,7 +14,7 @@ constexpr int32_t kPromptRow = 19;
 
 // The two lines of a save file that cannot be loaded, and the key. A "-name"
 // game has no title menu to go back to: its program ends after the key.
-void ShowLoadRefusal(const char* what, int32_t column) {
+void ShowLoadRefusal(const std::string& what, int32_t column) {
     DrawText(what, column, 5, kRed);
     DrawText(IsNameMode() ? "Press a key to exit." : "Press a key to return to the main menu", 19, 6, kRed);
     ReadKey();
@@ -52,6 +54,10 @@ void ShowSaveDamaged() { ShowLoadRefusal("The save file is damaged and can't be 
 void ShowSaveHeldElsewhere() { ShowLoadRefusal("Another game is playing that character now.", 11); }
 
 void ShowSaveLockUnopened() { ShowLoadRefusal("The character's lock file can't be opened.", 11); }
+
+void ShowSaveIsGameFile(const std::string& fileName) {
+    ShowLoadRefusal(fileName + " is one of the game's own files, not a save.", 11);
+}
 
 void ShowSaveOfAnotherVersion() {
     DrawText("The save file's version and the game's version don't match", 10, 5, kRed);

@@ -1,6 +1,7 @@
 #pragma once
 // What saving and loading show: the messages of a save or a load, and the
 // screens of a save file that cannot be loaded.
+#include <string>
 
 // The question of the save command, through the message log.
 void AskToSave();
@@ -20,5 +21,8 @@ void ShowSaveDamaged();
 // lock file cannot be opened to hold it.
 void ShowSaveHeldElsewhere();
 void ShowSaveLockUnopened();
+// A load refused because the name's save would be the game's own file (the
+// hall of fame, the monster data, ...): the file is neither read nor moved.
+void ShowSaveIsGameFile(const std::string& fileName);
 // Waits for a key and ends the program.
 [[noreturn]] void ShowSaveOfAnotherVersion();

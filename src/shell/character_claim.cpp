@@ -8,6 +8,8 @@
 namespace {
 
 std::optional<PlatformFileLock> characterLock;
+// The name characterLock was claimed by.
+std::string characterName;
 
 // True when the folder is there, made now or before.
 bool MakeFolder(const std::string& path) { return PlatformMakeDirectory(path) >= 0 && PlatformIsDirectory(path); }
@@ -15,17 +17,28 @@ bool MakeFolder(const std::string& path) { return PlatformMakeDirectory(path) >=
 }  // namespace
 
 CharacterClaim ClaimCharacter(const std::string& name) {
-    characterLock.reset();
+    ReleaseCharacter();
     characterLock.emplace(CharacterFileName(name, ".lock"), LockWait::kDontWait);
-    if (characterLock->Held()) return CharacterClaim::kClaimed;
+    if (characterLock->Held()) {
+        characterName = name;
+        return CharacterClaim::kClaimed;
+    }
     const bool another = characterLock->TakenByAnother();
     characterLock.reset();
     return another ? CharacterClaim::kPlayedElsewhere : CharacterClaim::kCannotLock;
 }
 
-void ReleaseCharacter() { characterLock.reset(); }
+void ReleaseCharacter() {
+    characterLock.reset();
+    characterName.clear();
+}
 
 bool HoldsCharacter() { return characterLock.has_value(); }
+
+std::string HeldCharacterName() {
+    if (IsNameMode()) return NamedCharacter();
+    return HoldsCharacter() ? characterName : std::string();
+}
 
 std::string ClaimNamedCharacter() {
     if (!IsNameMode()) return "";

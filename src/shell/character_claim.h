@@ -20,6 +20,12 @@ CharacterClaim ClaimCharacter(const std::string& name);
 void ReleaseCharacter();
 // True while this game holds a character.
 bool HoldsCharacter();
+// The name the played character's files are built from (its lock, every save
+// and the save's removal): NAME in "-name" mode; otherwise the name it was
+// claimed by, the one typed for a new character or the one its save was
+// loaded by. Never the name the save holds: a copied or renamed save writes
+// only its own file. "" outside "-name" mode while no character is held.
+std::string HeldCharacterName();
 
 // The start of a "-name" game: makes the character's folder "Data/<NAME>/"
 // (and "Data/") when missing, then claims the character. Returns the line to

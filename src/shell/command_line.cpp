@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include "world/game_file_names.h"
+
 std::vector<std::string> programArgs;
 
 void StoreProgramArguments(int argc, char** argv) {
@@ -28,6 +30,14 @@ std::string CharacterFileName(const std::string& name, const std::string& suffix
 }
 
 std::string SaveFileName(const std::string& name) { return CharacterFileName(name, ".hmd"); }
+
+bool IsGameFileName(const std::string& name) {
+    const std::string save = SaveFileName(name);
+    for (const char* gameFile : kGameFileNames) {
+        if (save == gameFile) return true;
+    }
+    return false;
+}
 
 bool IsBlanksOnly(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
 

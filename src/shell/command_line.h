@@ -33,6 +33,10 @@ std::string CharacterFileName(const std::string& name, const std::string& suffix
 // The save file of the named character: "<name>.hmd", in "-name" mode
 // "Data/<NAME>/<NAME>.hmd" (see CharacterFileName).
 std::string SaveFileName(const std::string& name);
+// True when the named character's save would be one of the game's own files
+// ("scores" would save over the hall of fame): such a name is never played.
+// Never so in "-name" mode, whose saves lie in the characters' folders.
+bool IsGameFileName(const std::string& name);
 // True when the name holds nothing but blanks (or nothing at all).
 bool IsBlanksOnly(const std::string& name);
 // A name is safe to use in file names: 1 to 14 printable ASCII characters,

@@ -1,6 +1,7 @@
 // The quit-without-saving command.
 #include "shell/quitting.h"
 
+#include "shell/character_claim.h"
 #include "shell/command_line.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
@@ -11,7 +12,7 @@
 void RemoveNamedCharacterSave() {
     // A save that was never written cannot be removed; that is fine. The name
     // is the command line's, never the one the save held.
-    if (IsNameMode()) PlatformRemoveFile(SaveFileName(NamedCharacter()));
+    if (IsNameMode()) PlatformRemoveFile(SaveFileName(HeldCharacterName()));
 }
 
 void QuitWithoutSaving() {

@@ -112,6 +112,45 @@ TEST(CharacterCreationInPlay, ASavedCharactersNameIsRefused) {
     QuitFromTheMap(game);
 }
 
+// In a folder where no game has ended yet there is no "scores.hmd", but a
+// character named "scores" would still save over the hall of fame once one
+// has: the name is refused, and so is whatever stands at a save's path, even
+// a folder.
+TEST(CharacterCreationInPlay, TheNamesOfTheGamesFilesAndOfAnythingAtASavesPathAreRefused) {
+    GameSession game;
+    game.WriteFile("Ann.hmd/.keep", "");
+    StartNewGame(game);
+    ASSERT_FALSE(game.FileExists("scores.hmd"));
+    game.Type("12");
+    ASSERT_TRUE(game.WaitForText(5, 29, "What is your name?")) << game.Dump();
+    struct Refusal {
+        const char* name;
+        int headlineColumn;
+        const char* headline;
+        int reasonColumn;
+        const char* reason;
+    };
+    const Refusal refusals[] = {
+        {"scores", 13, "You can't use the name of one of the game's own files.", 18,
+         "Its save would take the place of scores.hmd."},
+        {"Ann", 20, "You can't use a saved character's name.", 19, "Rename the save file or move it elsewhere."},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        game.Type(refusal.name);
+        game.Press("Enter");
+        EXPECT_SHOWN(game, 15, refusal.headlineColumn, refusal.headline);
+        EXPECT_SHOWN(game, 16, refusal.reasonColumn, refusal.reason);
+        game.Type("k");
+        EXPECT_SHOWN(game, 16, 0, std::string(80, ' '));
+    }
+    game.Type("Other");
+    game.Press("Enter");
+    EXPECT_SHOWN(game, 24, 0, "$: 0 Xp: 0% CL: 1 DL: 1 T: 0");
+    QuitFromTheMap(game);
+    EXPECT_FALSE(game.FileExists("scores.lock"));
+}
+
 // Two games in one folder never make the same character: the name is held
 // from the prompt to the game's end, and the other game's prompt refuses it
 // as it refuses a saved one, until the first game has ended.
@@ -121,11 +160,9 @@ TEST(CharacterCreationInPlay, ANameAnotherGameIsPlayingIsRefused) {
     NameARandomCharacter(first, "Bob");
     ASSERT_TRUE(first.WaitForText(23, 0, "HP: ")) << first.Dump();
 
-    // The second game in a folder of its own, whose Bob's files are the first's.
+    // The second game in a folder of its own, whose Bob's lock is the first's.
     GameSession second;
-    for (const char* file : {"Bob.lock", "Bob.hmd"}) {
-        std::filesystem::create_symlink(first.WorkingDirectory() + "/" + file, second.WorkingDirectory() + "/" + file);
-    }
+    std::filesystem::create_symlink(first.WorkingDirectory() + "/Bob.lock", second.WorkingDirectory() + "/Bob.lock");
     StartNewGame(second);
     NameARandomCharacter(second, "Bob");
     EXPECT_SHOWN(second, 15, 20, "You can't use a saved character's name.");

@@ -80,13 +80,48 @@ TEST(SaveAndLoad, FromTheTitleMenu) {
     ExpectExitCode(game, 1);
 }
 
+std::string FileBytes(const GameSession& game, const std::string& name) {
+    std::ifstream in(game.WorkingDirectory() + "/" + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A player keeps a copy of a save under another name ("cp Tester.hmd
+// Ann.hmd") and plays the copy from the title menu: the copy still holds
+// Tester's name inside, yet its save is Ann.hmd, and Tester's save keeps its
+// bytes.
+TEST(SaveAndLoad, ACopiedSaveIsSavedUnderTheNameItWasLoadedBy) {
+    GameSession game;
+    DungeonWalker walker(game);
+    ASSERT_TRUE(walker.EnterTheDungeon()) << game.Dump();
+    const Sight saved = PlayAFewTurns(walker);
+    SaveAndQuit(game);
+    const std::string testersSave = FileBytes(game, "Tester.hmd");
+    ASSERT_GT(testersSave.size(), 1000u);
+    game.WriteFile("Ann.hmd", testersSave);
+
+    LoadFromTheTitleMenu(game, "Ann");
+    ExpectToPlayOn(game, walker, saved);  // rests a turn
+    EXPECT_FALSE(game.FileExists("Ann.hmd"));  // played from once only
+    SaveAndQuit(game);
+    EXPECT_EQ(FileBytes(game, "Tester.hmd"), testersSave);
+    ASSERT_TRUE(game.FileExists("Ann.hmd"));
+    EXPECT_NE(FileBytes(game, "Ann.hmd"), testersSave);
+
+    // Ann's save goes on from the turn Ann played.
+    LoadFromTheTitleMenu(game, "Ann");
+    ASSERT_TRUE(game.WaitForText(23, 0, "HP: ")) << game.Dump();
+    EXPECT_EQ(walker.Look().Turns(), saved.Turns() + 1);
+    game.Type("QY");
+    ExpectExitCode(game, 1);
+    EXPECT_EQ(FileBytes(game, "Tester.hmd"), testersSave);
+}
+
 TEST(SaveAndLoad, ADamagedSaveIsRefusedAndTheTitleComesBack) {
     GameSession game;
     DungeonWalker walker(game);
     ASSERT_TRUE(walker.EnterTheDungeon()) << game.Dump();
     SaveAndQuit(game);
-    std::ifstream in(game.WorkingDirectory() + "/Tester.hmd", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = FileBytes(game, "Tester.hmd");
     ASSERT_GT(bytes.size(), 1000u);
     game.WriteFile("Tester.hmd", bytes.substr(0, bytes.size() / 2));
 

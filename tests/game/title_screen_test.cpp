@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "shell/character_claim.h"
 #include "support/screen_test.h"
@@ -105,6 +107,47 @@ TEST_F(TitleScreen, ALoadOfACharacterAnotherGameHoldsIsRefused) {
     Type("2Bob\n ");
     EXPECT_TRUE(RunUntilItWaitsForAKey([] { TitleMenu(); }));
     EXPECT_EQ(TextAt(12, 17, 25), "(1) Start a new adventure");
+    EXPECT_FALSE(HoldsCharacter());
+}
+
+// A name whose save would be one of the game's own files is refused before
+// anything is read: the file, there or not, stays as it was, is not put aside
+// as damaged, and no lock is taken under its name.
+TEST_F(TitleScreen, ALoadOfAGameFilesNameIsRefusedAndTouchesNothing) {
+    const ScopedWorkingDirectory directory;
+    for (const std::string name : {"scores", "monsters", "items", "floors"}) {
+        for (const bool there : {true, false}) {
+            SCOPED_TRACE(name + (there ? " there" : " missing"));
+            const std::string file = name + ".hmd";
+            if (there) std::ofstream(file) << "the game's own";
+            Type("2" + name + "\n");
+            EXPECT_TRUE(RunUntilItWaitsForAKey([] { TitleMenu(); }));
+            EXPECT_EQ(TextAt(5, 11, static_cast<int>(file.size()) + 44), file + " is one of the game's own files, not a save.")
+                << Dump();
+            EXPECT_EQ(TextAt(6, 19, 38), "Press a key to return to the main menu");
+            EXPECT_EQ(ColourAt(5, 11), kRed);
+            EXPECT_FALSE(HoldsCharacter());
+            std::vector<std::string> files;
+            for (const auto& entry : std::filesystem::directory_iterator(".")) files.push_back(entry.path().filename());
+            EXPECT_EQ(files, there ? std::vector<std::string>{file} : std::vector<std::string>{});
+            if (there) {
+                std::string content;
+                std::getline(std::ifstream(file), content);
+                EXPECT_EQ(content, "the game's own");
+                std::filesystem::remove(file);
+            }
+        }
+    }
+}
+
+// Enter alone names no save: a file called ".hmd" is neither loaded nor removed.
+TEST_F(TitleScreen, ALoadOfNoNameIsTheMissingSave) {
+    const ScopedWorkingDirectory directory;
+    std::ofstream(".hmd") << "not a save of anyone's";
+    Type("2\n");
+    EXPECT_TRUE(RunUntilItWaitsForAKey([] { TitleMenu(); }));
+    EXPECT_EQ(TextAt(5, 11, 57), "Couldn't open the save file. Are you sure that it exists?") << Dump();
+    EXPECT_TRUE(std::filesystem::exists(".hmd"));
     EXPECT_FALSE(HoldsCharacter());
 }
 

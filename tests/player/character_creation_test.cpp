@@ -1,10 +1,14 @@
 // Character creation: the screens, the specific, random and shortcut paths,
 // and the name prompt.
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "player/character_creation.h"
 #include "player/condition_fixture.h"
+#include "shell/character_claim.h"
 #include "shell/command_line.h"
 #include "support/working_directory.h"
 
@@ -230,6 +234,69 @@ TEST_F(CharacterCreation, ASavedCharactersNameIsRefused) {
     std::string content;
     kept >> content;
     EXPECT_EQ(content, "save");
+}
+
+// Whatever stands at the save's path, even what cannot be read as a save,
+// would be replaced by the new character's first save: the name is refused
+// as a saved one, and the character is not held. A named pipe is only looked
+// at, never opened, so it does not keep the prompt waiting.
+TEST_F(CharacterCreation, AnythingAtTheSavesPathIsRefused) {
+    struct Case {
+        const char* what;
+        void (*make)();
+    };
+    const Case cases[] = {
+        {"a folder", [] { std::filesystem::create_directory("Tester.hmd"); }},
+        {"a link to nowhere", [] { std::filesystem::create_symlink("gone/Tester.hmd", "Tester.hmd"); }},
+        {"a named pipe", [] { mkfifo("Tester.hmd", 0600); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        EXPECT_TRUE(ShowAfter("12Tester\n"));
+        EXPECT_EQ(TextAt(15, 20, 39), "You can't use a saved character's name.") << Dump();
+        EXPECT_EQ(TextAt(16, 19, 42), "Rename the save file or move it elsewhere.");
+        EXPECT_FALSE(HoldsCharacter());
+        EXPECT_TRUE(std::filesystem::is_symlink("Tester.hmd") || std::filesystem::exists("Tester.hmd"));
+        std::filesystem::remove("Tester.hmd");
+    }
+}
+
+// A name whose save would be one of the game's own files is refused, with
+// the file's name, whether or not the file is there yet: the character's
+// save would replace it (or, for the hall of fame, be put aside as a damaged
+// score file). Nothing is made under the name, not even its lock.
+TEST_F(CharacterCreation, TheNamesOfTheGamesOwnFilesAreRefused) {
+    for (const std::string name : {"scores", "monsters", "items", "floors"}) {
+        for (const bool there : {false, true}) {
+            SCOPED_TRACE(name + (there ? " there" : " missing"));
+            const std::string file = name + ".hmd";
+            if (there) std::ofstream(file) << "the game's own";
+            EXPECT_TRUE(ShowAfter("12" + name + "\n"));
+            // The whole row: the random character's description does not show around it.
+            EXPECT_EQ(Row(15), std::string(13, ' ') + "You can't use the name of one of the game's own files." +
+                                   std::string(13, ' '))
+                << Dump();
+            const std::string reason = "Its save would take the place of " + file + ".";
+            EXPECT_EQ(TextAt(16, (80 - static_cast<int>(reason.size())) / 2, static_cast<int>(reason.size())), reason);
+            EXPECT_EQ(ColourAt(15, 13), 4);
+            EXPECT_FALSE(std::filesystem::exists(name + ".lock"));
+            EXPECT_EQ(std::filesystem::exists(file), there);
+        }
+    }
+    EXPECT_FALSE(ShowAfter("12scores\nxscore\n"));
+    EXPECT_EQ(std::string(player.name), "score");
+}
+
+// No save has the name, but its lock file cannot be opened, so nothing could
+// keep a second game of it out: the prompt says that, not that a save has it.
+TEST_F(CharacterCreation, ANameWhoseLockCannotBeOpenedIsRefusedForThat) {
+    std::filesystem::create_symlink("no/such/folder/lock", "Bob.lock");
+    EXPECT_TRUE(ShowAfter("12Bob\n"));
+    EXPECT_EQ(TextAt(15, 25, 29), "You can't use that name here.") << Dump();
+    EXPECT_EQ(TextAt(16, 20, 39), "Its lock file Bob.lock can't be opened.");
+    EXPECT_EQ(ColourAt(15, 25), 4);
+    EXPECT_EQ(ColourAt(16, 20), 4);
 }
 
 TEST_F(CharacterCreation, NameModeTakesTheArgumentWithoutAScreen) {

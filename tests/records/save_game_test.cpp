@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "records/save_game.h"
 #include "records/saved_game.h"
+#include "shell/character_claim.h"
 #include "shell/command_line.h"
 #include "support/screen_test.h"
 #include "support/working_directory.h"
@@ -82,6 +83,7 @@ TEST_F(SaveGameFile, TheQuestionIgnoresOtherKeysAndNoLeavesTheGame) {
 
 // The n-th save writes n as its count; the program ends after "Saved!".
 TEST_F(SaveGameFile, YesSavesTheGameAndEnds) {
+    ASSERT_EQ(ClaimCharacter("Tester"), CharacterClaim::kClaimed);
     player.saveCount = 4;
     EXPECT_EXIT(
         {
@@ -98,6 +100,30 @@ TEST_F(SaveGameFile, YesSavesTheGameAndEnds) {
     for (const auto& entry : fs::directory_iterator(".")) {
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();  // no temporary file is left behind
     }
+}
+
+// A save copied to another name ("cp Tester.hmd Ann.hmd") and loaded as Ann
+// still holds Tester's name inside: its saves go to Ann.hmd, the name it was
+// loaded by, and Tester's own save keeps its bytes. The name shown in the
+// game stays the one the save holds.
+TEST_F(SaveGameFile, ASaveGoesToTheHeldCharactersFileNotToTheNameInside) {
+    const std::vector<uint8_t> testersSave = PackedGame();
+    PutFile("Tester.hmd", testersSave);
+    ASSERT_EQ(ClaimCharacter("Ann"), CharacterClaim::kClaimed);
+    EXPECT_EXIT(SaveGame(), ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(FileBytes("Tester.hmd"), testersSave);
+    player.saveCount = 1;
+    EXPECT_EQ(RunLengthUnpack(FileBytes("Ann.hmd")), WriteSaveStream());
+    EXPECT_STREQ(player.name, "Tester");
+}
+
+// A game that holds no character knows no file of its own: it writes none,
+// not even one named after the player record, and says the save failed.
+TEST_F(SaveGameFile, AGameThatHoldsNoCharacterWritesNoSave) {
+    SaveGame();
+    EXPECT_NE(Messages().find("The save file couldn't be written, so the game goes on."), std::string::npos);
+    EXPECT_EQ(player.saveCount, 0);
+    EXPECT_TRUE(fs::is_empty(".")) << "a file was written";
 }
 
 TEST_F(SaveGameFile, ALoadRestoresTheGameAndTakesTheSaveAlongOutsideNameMode) {

@@ -124,4 +124,25 @@ TEST(CharacterClaim, ATitleMenuGameHoldsItsCharacterBesideItsSave) {
     EXPECT_TRUE(AnotherGameCanTake("Bob.lock"));
 }
 
+// The files of a title-menu character come from the name it was claimed by,
+// and from nothing while none is held; a "-name" character's from NAME.
+TEST(CharacterClaim, TheHeldNameIsTheClaimsOrTheCommandLines) {
+    ScopedWorkingDirectory directory;
+    programArgs = {"Noargs"};
+    EXPECT_EQ(HeldCharacterName(), "");
+    ASSERT_EQ(ClaimCharacter("Ann"), CharacterClaim::kClaimed);
+    EXPECT_EQ(HeldCharacterName(), "Ann");
+    {
+        const PlatformFileLock other("Bob.lock", LockWait::kDontWait);
+        EXPECT_EQ(ClaimCharacter("Bob"), CharacterClaim::kPlayedElsewhere);
+    }
+    EXPECT_EQ(HeldCharacterName(), "");
+    ASSERT_EQ(ClaimCharacter("Ann"), CharacterClaim::kClaimed);
+    ReleaseCharacter();
+    EXPECT_EQ(HeldCharacterName(), "");
+
+    programArgs = {"-name", "Cid"};
+    EXPECT_EQ(HeldCharacterName(), "Cid");
+}
+
 }  // namespace

@@ -50,6 +50,17 @@ TEST(CommandLine, ACharactersFilesComeFromItsNameOnTheCommandLine) {
     EXPECT_EQ(CharacterFileName("Bob", ".lock"), "Bob.lock");
 }
 
+// Outside "-name" mode a save lies beside the game's own files: the names
+// whose save would be one of them are known, exactly as the files are named.
+// A "-name" character's save is in its own folder and never one of them.
+TEST(CommandLine, TheNamesWhoseSaveWouldBeAGameFile) {
+    ProblemWith({});
+    for (const char* name : {"scores", "monsters", "items", "floors"}) EXPECT_TRUE(IsGameFileName(name)) << name;
+    for (const char* name : {"Scores", "score", "scores.hmd", "Bob", ""}) EXPECT_FALSE(IsGameFileName(name)) << name;
+    ProblemWith({"-name", "scores"});
+    EXPECT_FALSE(IsGameFileName("scores"));
+}
+
 TEST(CommandLine, OnlyTheFirstArgumentCounts) {
     EXPECT_EQ(ProblemWith({"-scores", "-name"}), "");
     EXPECT_EQ(FirstArgument(), "-scores");
