@@ -5,12 +5,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "careful_player/careful_brain.h"
 #include "careful_player/careful_game.h"
+#include "careful_player/careful_game_folder.h"
 #include "careful_player/careful_summary.h"
+#include "shell/command_line.h"
+#include "toolkit/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -18,20 +23,19 @@ namespace {
 
 // The data files of the ready-to-play folder, copied into the test's own working directory.
 void CopyPlayFiles() {
-    for (const char* name : {"monsters.hmd", "items.hmd", "floors.hmd", "Keybindings.txt"}) {
+    for (const char* name : kCarefulDataFiles) {
         fs::copy_file(fs::path(HOLLOWMERE_PLAY_DIR) / name, name, fs::copy_options::overwrite_existing);
     }
-    fs::create_directories("Mortems");
 }
 
-// One game of the seed, capped at a few hundred turns and checked after every
-// pass, in a process of its own; its line of results.
+constexpr const char* kGameFolder = "game";
+
+// One game of the seed in kGameFolder (with whatever the test put there),
+// capped at a few hundred turns and checked after every pass, in a process of
+// its own; its line of results. The folder is removed after it.
 std::string PlayCapped(uint32_t seed, const char* training) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return "no pipe";
-    const std::string scratch = "game-" + std::to_string(seed);
-    fs::remove_all(scratch);
-    fs::create_directory(scratch);
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
@@ -39,7 +43,7 @@ std::string PlayCapped(uint32_t seed, const char* training) {
         options.turnCap = 400;
         options.keysWithoutATurn = 5000;
         options.checkInvariants = true;
-        PlayCarefulGame(seed, *FindCarefulTraining(training), options, pipeEnds[1], scratch.c_str());
+        PlayCarefulGame(seed, *FindCarefulTraining(training), options, pipeEnds[1], kGameFolder);
     }
     close(pipeEnds[1]);
     std::string line;
@@ -49,9 +53,19 @@ std::string PlayCapped(uint32_t seed, const char* training) {
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kCarefulGamePlayed) << "the game's process failed: " << status;
-    fs::remove_all(scratch);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kCarefulGameReported) << "the game's process failed: " << status;
+    fs::remove_all(kGameFolder);
     return line;
+}
+
+bool Played(const std::string& line) {
+    return line.find("\tend=capped\t") != std::string::npos || line.find("\tend=died\t") != std::string::npos;
+}
+
+std::set<std::string> FolderEntries() {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(".")) names.insert(entry.path().string());
+    return names;
 }
 
 TEST(CarefulPlayerTest, PlaysHundredsOfTurnsWithinTheRulesAndReplaysBySeed) {
@@ -59,13 +73,37 @@ TEST(CarefulPlayerTest, PlaysHundredsOfTurnsWithinTheRulesAndReplaysBySeed) {
     for (const char* training : {"warrior", "archer"}) {
         const std::string first = PlayCapped(7, training);
         // Capped at the turn limit, or dead before it; never stuck, never against the rules.
-        EXPECT_TRUE(first.find("\tend=capped\t") != std::string::npos || first.find("\tend=died\t") != std::string::npos)
-            << first;
+        EXPECT_TRUE(Played(first)) << first;
         EXPECT_NE(first.find("seed=7\ttraining=" + std::string(training)), std::string::npos) << first;
         EXPECT_EQ(PlayCapped(7, training), first);
     }
     // Another seed is another dungeon: the games differ.
     EXPECT_NE(PlayCapped(8, "warrior"), PlayCapped(7, "warrior"));
+}
+
+// Games side by side share no folder: a game types its name, holds its lock and
+// writes its scores and post-mortem in a folder of its own from its first key,
+// so that another game playing the same name in the working folder does not
+// stop it, and nothing of it is left there.
+TEST(CarefulPlayerTest, PlaysInAFolderOfItsOwnFromItsFirstKey) {
+    CopyPlayFiles();
+    const PlatformFileLock anotherGame(CharacterFileName(kCarefulName, ".lock"), LockWait::kDontWait);
+    ASSERT_TRUE(anotherGame.Held());
+    const std::set<std::string> before = FolderEntries();
+    const std::string line = PlayCapped(7, "warrior");
+    EXPECT_TRUE(Played(line)) << line;
+    EXPECT_EQ(FolderEntries(), before);
+}
+
+// A game that cannot get past its start says so, with what stood in its way,
+// rather than passing for a game that got stuck in play.
+TEST(CarefulPlayerTest, AGameWhoseNameIsRefusedEndsUnstarted) {
+    CopyPlayFiles();
+    fs::create_directory(kGameFolder);
+    std::ofstream(fs::path(kGameFolder) / SaveFileName(kCarefulName)) << "a saved character";
+    const std::string line = PlayCapped(7, "warrior");
+    EXPECT_NE(line.find("\tend=unstarted\t"), std::string::npos) << line;
+    EXPECT_NE(line.find("Rename the save file or move it elsewhere."), std::string::npos) << line;
 }
 
 // The summary reads the armour worn on arrival at each floor where a line gives
@@ -83,6 +121,28 @@ TEST(CarefulPlayerTest, TheSummaryGivesTheArmourWornAndTheSecondDemonsFall) {
     EXPECT_NE(text.find("armour worn on arrival: median 10, 10-90 % 8-10"), std::string::npos) << text;
     EXPECT_NE(text.find("armour worn on arrival: median 14, 10-90 % 12-14"), std::string::npos) << text;
     EXPECT_NE(text.find("reached floor 13 (DL 14): 2, of which 1 slew its demon"), std::string::npos) << text;
+}
+
+// A game that could not start is counted apart, in no share and no figure of
+// the play; a training none of whose games started has no figures at all.
+TEST(CarefulPlayerTest, TheSummaryCountsTheGamesThatCouldNotStartApart) {
+    std::istringstream lines(
+        "seed=1\ttraining=warrior\tfloors=1:1:0:1,8:3:900:8\tdeepest=8\tend=died\tcause=He was killed by a yeti.\tdemons=000000\n"
+        "seed=2\ttraining=warrior\tfloors=1:1:0:1\tdeepest=1\tend=unstarted\tcause=the start met: What is your name?\tdemons=000000\n"
+        "seed=3\ttraining=warrior\tfloors=1:1:0:1,3:2:400:5\tdeepest=3\tend=died\tcause=He froze to death.\tdemons=000000\n"
+        "seed=1\ttraining=archer\tfloors=\tdeepest=0\tend=unstarted\tcause=no terminal\n");
+    std::ostringstream out;
+    SummarizeCarefulGames(lines, out);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("warrior: 2 games\n  could not start: 1 more, not counted here:\n    1  the start met: What is your name?\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("passed the first demon (slain, or floor 7 reached): 1 (50 %)"), std::string::npos) << text;
+    EXPECT_NE(text.find("deepest DL: median 8, 10-90 % 3-8, most 8"), std::string::npos) << text;
+    EXPECT_EQ(text.find("unstarted"), std::string::npos) << text;
+    const size_t archer = text.find("archer: 0 games\n  could not start: 1 more, not counted here:\n    1  no terminal\n");
+    ASSERT_NE(archer, std::string::npos) << text;
+    EXPECT_EQ(text.find("ends:", archer), std::string::npos) << text;
 }
 
 }  // namespace

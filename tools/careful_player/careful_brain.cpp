@@ -33,9 +33,6 @@ constexpr CarefulTraining kTrainings[] = {
     {"archer", '3', '3', '2', '3', true},
 };
 
-// The name typed at creation; its save would be "Careful.hmd", which no game writes.
-constexpr const char* kName = "Careful";
-
 // Hit points as a share of the most, in percent.
 int32_t HealthPercent() { return player.maxHp > 0 ? player.hp * 100 / player.maxHp : 0; }
 
@@ -244,7 +241,7 @@ CarefulBrain::CarefulBrain(const CarefulTraining& training) : training_(training
     queue_.push_back(training_.trainingDigit);
     queue_.push_back(training_.weaponryDigit);
     queue_.push_back(training_.attributeDigit);
-    Queue(kName);
+    Queue(kCarefulName);
     queue_.push_back(kKeyEnter);
     queue_.push_back('1');
 }

@@ -22,6 +22,9 @@ struct CarefulTraining {
 // Null for a word that names no training.
 const CarefulTraining* FindCarefulTraining(const std::string& word);
 
+// The name typed at creation; its save would be "Careful.hmd", which no game writes.
+constexpr const char* kCarefulName = "Careful";
+
 class CarefulBrain {
 public:
     explicit CarefulBrain(const CarefulTraining& training);
@@ -31,6 +34,8 @@ public:
     // Keys given while the game's turn count stood still: a game whose turns stop
     // for many keys is stuck.
     int64_t KeysSinceLastTurn() const { return keysSinceTurn_; }
+    // Whether keys of a plan wait to be given; at the start, the keys that make the character.
+    bool KeysQueued() const { return !queue_.empty(); }
 
 private:
     int ChooseKey();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "careful_brain.h"
+#include "careful_game_folder.h"
 #include "game/game.h"
 #include "records/game_invariants.h"
 #include "records/high_scores.h"
@@ -38,7 +39,6 @@ struct GameRecord {
     const CarefulTraining* training = nullptr;
     CarefulGameOptions options;
     int resultFd = -1;
-    const char* scratch = nullptr;
     bool started = false;
     std::vector<FloorReached> floors;
     CarefulBrain* brain = nullptr;
@@ -75,16 +75,38 @@ std::string Kit() {
     return kit;
 }
 
+std::string ScreenRow(int row) {
+    std::string text;
+    for (int column = 0; column < 80; ++column) text.push_back(static_cast<char>(mvwinch(stdscr, row, column) & A_CHARTEXT));
+    return text;
+}
+
+// What the screen says, its rows run together with their blanks folded, as
+// far as a line of results should carry (a page of text would flood the summary).
+std::string ScreenWords() {
+    constexpr size_t kMostCharacters = 200;
+    std::string words;
+    for (int row = 0; row < 25; ++row) {
+        for (const char c : ScreenRow(row)) {
+            if (c != ' ') {
+                words.push_back(c);
+            } else if (!words.empty() && words.back() != ' ') {
+                words.push_back(' ');
+            }
+        }
+        if (!words.empty() && words.back() != ' ') words.push_back(' ');
+    }
+    while (!words.empty() && words.back() == ' ') words.pop_back();
+    if (words.size() > kMostCharacters) words = words.substr(0, kMostCharacters) + "...";
+    return words;
+}
+
 // The game's line, then the end of the process.
 [[noreturn]] void Finish(const std::string& end, const std::string& cause) {
     NoteFloor();
     // A game that did not end by itself shows its screen on standard error when asked.
     if (end != "died" && std::getenv("CAREFUL_SHOW_SCREEN") != nullptr) {
-        for (int row = 0; row < 25; ++row) {
-            std::string text;
-            for (int column = 0; column < 80; ++column) text.push_back(static_cast<char>(mvwinch(stdscr, row, column) & A_CHARTEXT));
-            std::fprintf(stderr, "%s|\n", text.c_str());
-        }
+        for (int row = 0; row < 25; ++row) std::fprintf(stderr, "%s|\n", ScreenRow(row).c_str());
         int cursorRow = 0;
         int cursorColumn = 0;
         getyx(stdscr, cursorRow, cursorColumn);
@@ -122,7 +144,7 @@ std::string Kit() {
         if (now <= 0) break;
         written += now;
     }
-    _exit(kCarefulGamePlayed);
+    _exit(kCarefulGameReported);
 }
 
 // The cause of death as the game wrote it into the hall of fame.
@@ -133,13 +155,28 @@ std::string DeathCause() {
     return "unknown";
 }
 
+// How the name prompt's answer to a name it refuses opens ("You can't use a saved
+// character's name.", and the like; the reason follows on the next row).
+constexpr const char* kNameRefused = "You can't use ";
+
 // Every key the game reads comes from here: the game asks when no key waits.
 void GiveKey() {
     if (game.started && gameInPlay == 0) {
         if (player.hp < 1) Finish("died", DeathCause());
         Finish("won", "returned to the surface");
     }
-    if (game.brain->KeysSinceLastTurn() > game.options.keysWithoutATurn) Finish("stuck", "no turn passed for many keys");
+    // The start is typed to the key: a refused name, or any screen that asks
+    // for more keys than the start holds, leaves the game where no play follows.
+    if (!game.started) {
+        const std::string screen = ScreenWords();
+        if (!game.brain->KeysQueued() || screen.find(kNameRefused) != std::string::npos) {
+            Finish(kCarefulUnstarted, "the start met: " + screen);
+        }
+    }
+    if (game.brain->KeysSinceLastTurn() > game.options.keysWithoutATurn) {
+        if (player.turns == 0) Finish(kCarefulUnstarted, "no turn passed from the start, on: " + ScreenWords());
+        Finish("stuck", "no turn passed for many keys");
+    }
     ungetch(game.brain->NextKey());
 }
 
@@ -182,12 +219,14 @@ bool OpenTerminal() {
 }  // namespace
 
 void PlayCarefulGame(uint32_t seed, const CarefulTraining& training, const CarefulGameOptions& options, int resultFd,
-                     const char* scratchFolder) {
+                     const char* gameFolder) {
     game.seed = seed;
     game.training = &training;
     game.options = options;
     game.resultFd = resultFd;
-    game.scratch = scratchFolder;
+    // The folder is the game's before its first key: the name prompt's lock, the
+    // hall of fame it reads and writes, the post-mortem and any save are its own.
+    if (!MakeCarefulGameFolder(gameFolder) || chdir(gameFolder) != 0) _exit(kCarefulGameCannotStart);
     if (!OpenTerminal()) _exit(kCarefulGameCannotStart);
     static CarefulBrain brain(training);
     game.brain = &brain;
@@ -196,9 +235,6 @@ void PlayCarefulGame(uint32_t seed, const CarefulTraining& training, const Caref
     rng.RandomInit(seed);
     InitGame();
     SetWaitPercent(0);
-    // What the game writes at its end (the hall of fame, the post-mortem) goes
-    // to a folder of its own, where no earlier result stands in the table.
-    if (scratchFolder != nullptr && chdir(scratchFolder) != 0) _exit(kCarefulGameCannotStart);
     gameInPlay = 1;
     game.started = true;
     NoteFloor();

@@ -17,12 +17,18 @@ struct CarefulGameOptions {
     bool checkInvariants = false;
 };
 
-// Exit codes of the game's process.
-constexpr int kCarefulGamePlayed = 0;
+// Exit codes of the game's process: its line written, or no terminal or folder to
+// play in (and no line).
+constexpr int kCarefulGameReported = 0;
 constexpr int kCarefulGameCannotStart = 4;
 
-// Plays the seed's game from the working directory's data files; writes its
-// line to `resultFd` and ends the process. The scratch folder takes what the
-// game writes at its end (scores, post-mortem).
+// The `end` of the line of a game that never took its first turn: its name was
+// refused, or a screen the start did not expect stood in its way. Such a game
+// says nothing of the play and counts apart.
+constexpr const char* kCarefulUnstarted = "unstarted";
+
+// Plays the seed's game in the game folder (made ready from the working
+// directory's data files, see careful_game_folder.h), from its first key to
+// its end; writes its line to `resultFd` and ends the process.
 [[noreturn]] void PlayCarefulGame(uint32_t seed, const CarefulTraining& training, const CarefulGameOptions& options,
-                                  int resultFd, const char* scratchFolder);
+                                  int resultFd, const char* gameFolder);

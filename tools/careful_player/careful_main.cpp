@@ -6,7 +6,8 @@
 //   hollowmere_careful_player --summary < lines
 //
 // The working directory holds the data files (monsters.hmd, items.hmd,
-// floors.hmd, Keybindings.txt) and no scores.hmd.
+// floors.hmd, Keybindings.txt); each game plays in a folder of its own below it,
+// made from them, and removed when the game has ended.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 
 #include "careful_brain.h"
 #include "careful_game.h"
+#include "careful_game_folder.h"
 #include "careful_summary.h"
 
 namespace {
@@ -38,30 +40,26 @@ struct Running {
     uint32_t seed;
     const CarefulTraining* training;
     Clock::time_point started;
-    std::string scratch;
+    std::string folder;
     bool killed = false;
 };
 
-std::string ScratchFolder(const CarefulTraining& training, uint32_t seed) {
-    return "careful-" + std::string(training.word) + "-" + std::to_string(seed);
-}
-
 void Launch(const CarefulTraining& training, uint32_t seed, const CarefulGameOptions& options,
             std::map<pid_t, Running>& running) {
-    const std::string scratch = ScratchFolder(training, seed);
-    std::filesystem::remove_all(scratch);
-    std::filesystem::create_directory(scratch);
+    // A fresh folder: nothing an earlier run left there stands in the game's way.
+    const std::string folder = CarefulGameFolder(training, seed);
+    std::filesystem::remove_all(folder);
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
         const int resultFd = dup(STDOUT_FILENO);
-        PlayCarefulGame(seed, training, options, resultFd, scratch.c_str());
+        PlayCarefulGame(seed, training, options, resultFd, folder.c_str());
     }
     if (child < 0) {
         std::perror("fork");
         std::exit(1);
     }
-    running[child] = {seed, &training, Clock::now(), scratch, false};
+    running[child] = {seed, &training, Clock::now(), folder, false};
 }
 
 // Reports a game that did not end by itself, or whose process failed.
@@ -118,12 +116,14 @@ int main(int argc, char** argv) {
         if (ended > 0) {
             const auto game = running.find(ended);
             if (game == running.end()) continue;
-            if (!game->second.killed && (!WIFEXITED(status) || WEXITSTATUS(status) != kCarefulGamePlayed)) {
+            if (!game->second.killed && WIFEXITED(status) && WEXITSTATUS(status) == kCarefulGameCannotStart) {
+                ReportLost(game->second, kCarefulUnstarted, "no terminal or folder could be made for the game");
+            } else if (!game->second.killed && (!WIFEXITED(status) || WEXITSTATUS(status) != kCarefulGameReported)) {
                 const std::string how = WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
                                                             : "exit code " + std::to_string(WEXITSTATUS(status));
                 ReportLost(game->second, "failed", "the game's process ended with " + how);
             }
-            std::filesystem::remove_all(game->second.scratch);
+            std::filesystem::remove_all(game->second.folder);
             running.erase(game);
             continue;
         }

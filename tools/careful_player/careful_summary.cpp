@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "careful_game.h"
+
 namespace {
 
 // The floors (numbered from 0; a line gives depths, the floor number + 1) the
@@ -61,10 +63,21 @@ std::string CauseOf(const Game& game) {
     return cause->second;
 }
 
+// The causes and how often each came, most first, one a line.
+void PrintRanked(const std::map<std::string, int>& causes, std::ostream& out) {
+    std::vector<std::pair<int, std::string>> ranked;
+    for (const auto& [cause, count] : causes) ranked.emplace_back(count, cause);
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    for (const auto& [count, cause] : ranked) out << "\n    " << count << "  " << cause;
+    out << "\n";
+}
+
 }  // namespace
 
 void SummarizeCarefulGames(std::istream& lines, std::ostream& out) {
     std::map<std::string, std::vector<Game>> byTraining;
+    // The games that never took a turn tell nothing of the play: they are only counted, apart.
+    std::map<std::string, std::map<std::string, int>> unstartedByTraining;
     std::vector<std::string> order;
     std::string line;
     while (std::getline(lines, line)) {
@@ -72,11 +85,24 @@ void SummarizeCarefulGames(std::istream& lines, std::ostream& out) {
         Game game = ParseLine(line);
         const std::string training = game.fields["training"];
         if (byTraining.find(training) == byTraining.end()) order.push_back(training);
-        byTraining[training].push_back(std::move(game));
+        std::vector<Game>& games = byTraining[training];
+        if (game.fields["end"] == kCarefulUnstarted) {
+            ++unstartedByTraining[training][game.fields["cause"]];
+        } else {
+            games.push_back(std::move(game));
+        }
     }
     for (const std::string& training : order) {
         const std::vector<Game>& games = byTraining[training];
         out << training << ": " << games.size() << " games\n";
+        const auto unstarted = unstartedByTraining.find(training);
+        if (unstarted != unstartedByTraining.end()) {
+            int count = 0;
+            for (const auto& [cause, times] : unstarted->second) count += times;
+            out << "  could not start: " << count << " more, not counted here:";
+            PrintRanked(unstarted->second, out);
+        }
+        if (games.empty()) continue;
         for (const int floor : kReportedFloors) {
             std::vector<int> levels;
             std::vector<int> armours;
@@ -120,11 +146,7 @@ void SummarizeCarefulGames(std::istream& lines, std::ostream& out) {
         out << "  reached floor 13 (DL 14): " << reached13 << ", of which " << slewSecond << " slew its demon\n";
         out << "  deepest DL: median " << Percentile(deepest, 0.5) << ", 10-90 % " << Percentile(deepest, 0.1) << "-"
             << Percentile(deepest, 0.9) << ", most " << deepest.back() << "\n";
-        std::vector<std::pair<int, std::string>> ranked;
-        for (const auto& [cause, count] : causes) ranked.emplace_back(count, cause);
-        std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
         out << "  ends:";
-        for (const auto& [count, cause] : ranked) out << "\n    " << count << "  " << cause;
-        out << "\n";
+        PrintRanked(causes, out);
     }
 }

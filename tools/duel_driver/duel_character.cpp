@@ -148,8 +148,10 @@ void BuildCharacter(DuelTraining training, int32_t level, const std::vector<int3
     ResetGameState(variant);
     ClearKeys();
     // Creation: the main entrance, a specific character, the plan's answers, a name, a gender.
-    QueueKeys(std::string("11") + plan.creationKeys + "Duel\n1");
+    QueueKeys(std::string("11") + plan.creationKeys + kDuelCharacterName + "\n1");
+    StrictAnswers(true);
     CreateCharacter();
+    StrictAnswers(false);
     ClearKeys();
     const std::string attributes = plan.attributeKeys;
     const std::string traits = plan.traitKeys;

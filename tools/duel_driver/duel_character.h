@@ -10,6 +10,9 @@ enum class DuelTraining { kWarrior, kRanger, kArcher };
 
 const char* TrainingName(DuelTraining training);
 
+// The name the character is created with.
+constexpr const char* kDuelCharacterName = "Duel";
+
 // The kit by floor f: for every slot the training fills, the plain kind of the
 // highest depth (the better one on a tie) among those whose depth is at most
 // 1.43 f, the item level that finds on the floors above f ask for. Kind indexes.

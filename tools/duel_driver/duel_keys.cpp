@@ -1,10 +1,12 @@
 #include "duel_keys.h"
 
 #include <curses.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <string>
 
 #include "toolkit/drawing.h"
 #include "toolkit/terminal.h"
@@ -20,6 +22,23 @@ FILE* input = nullptr;
 // hit points) answer a level-up's two choices when a queued key went elsewhere.
 constexpr char kFallbackCycle[] = {' ', '2', ' ', 'a'};
 size_t fallbackAt = 0;
+bool strictAnswers = false;
+
+// The exit code of a piece whose screens asked what its answers did not foresee.
+constexpr int kUnforeseenScreen = 3;
+
+[[noreturn]] void EndAtUnforeseenScreen() {
+    std::string text;
+    for (int row = 0; row < LINES; ++row) {
+        std::string line;
+        for (int column = 0; column < COLS; ++column) line.push_back(static_cast<char>(mvwinch(stdscr, row, column) & A_CHARTEXT));
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        if (!line.empty()) text += "  " + line + "\n";
+    }
+    std::fprintf(stderr, "hollowmere_duel_table: a screen asked for a key that no answer foresaw:\n%s", text.c_str());
+    std::fflush(stderr);
+    _exit(kUnforeseenScreen);
+}
 
 // Called whenever a key read finds nothing: the next key is handed to curses.
 void FeedKey() {
@@ -27,6 +46,8 @@ void FeedKey() {
     if (!queued.empty()) {
         key = queued.front();
         queued.pop_front();
+    } else if (strictAnswers) {
+        EndAtUnforeseenScreen();
     } else {
         key = kFallbackCycle[fallbackAt];
         fallbackAt = (fallbackAt + 1) % sizeof kFallbackCycle;
@@ -73,3 +94,5 @@ void QueueKeys(const std::string& keys) {
 }
 
 void ClearKeys() { queued.clear(); }
+
+void StrictAnswers(bool strict) { strictAnswers = strict; }

@@ -15,3 +15,8 @@ void EndUnseenScreen();
 void QueueKeys(const std::string& keys);
 // Forgets keys that the screens did not read.
 void ClearKeys();
+// While answers are strict, a screen that reads a key when the queue is empty
+// ends the process, its text on standard error: the screens asked what the
+// queued answers did not foresee (a name refused, a screen added), and the
+// cycle, which never answers a text prompt, would wait there for ever.
+void StrictAnswers(bool strict);

@@ -18,9 +18,6 @@
 // prints instead the usual level of every floor for a player who kills K
 // monsters a floor (tools/careful_play measures K). Run it from a
 // folder holding monsters.hmd and items.hmd (tools/duel_table does).
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +31,7 @@
 #include "duel_floor_kinds.h"
 #include "duel_projection.h"
 #include "duel_keys.h"
+#include "duel_pieces.h"
 #include "game/game.h"
 #include "world/item_kind.h"
 #include "world/named_item_kinds.h"
@@ -192,58 +190,20 @@ std::string TableOfFloor(const Options& options, DuelTraining training, size_t f
     return text;
 }
 
-// The table's pieces, one a training and floor, each played by a process of
-// its own (the game's state is global), at most `jobs` at a time; a piece's
-// text goes through a file in the working folder and is printed in order.
-void RunTable(const Options& options) {
-    struct Piece {
-        DuelTraining training;
-        size_t floor;
-        pid_t pid = -1;
-        bool done = false;
-    };
-    std::vector<Piece> pieces;
+// The table: one piece a training and floor, played side by side.
+bool RunTable(const Options& options) {
+    std::vector<std::pair<DuelTraining, size_t>> pieces;
+    std::vector<std::string> labels;
     for (const DuelTraining training : options.trainings) {
-        for (size_t f = 0; f < options.floors.size(); ++f) pieces.push_back({training, f});
-    }
-    const auto fileOf = [](size_t piece) { return "duel-piece-" + std::to_string(piece) + ".txt"; };
-    size_t printed = 0;
-    size_t started = 0;
-    int32_t running = 0;
-    while (printed < pieces.size()) {
-        while (started < pieces.size() && running < options.jobs) {
-            const pid_t pid = fork();
-            if (pid == 0) {
-                const std::string text = TableOfFloor(options, pieces[started].training, pieces[started].floor);
-                FILE* out = std::fopen(fileOf(started).c_str(), "w");
-                if (out != nullptr) {
-                    std::fputs(text.c_str(), out);
-                    std::fclose(out);
-                }
-                _exit(out != nullptr ? 0 : 1);
-            }
-            pieces[started++].pid = pid;
-            ++running;
-        }
-        // A piece that ends is marked done; the done pieces at the head of the order are printed.
-        int status = 0;
-        const pid_t ended = wait(&status);
-        if (ended < 0) break;
-        --running;
-        for (Piece& piece : pieces) {
-            if (piece.pid == ended) piece.done = true;
-        }
-        for (; printed < started && pieces[printed].done; ++printed) {
-            FILE* in = std::fopen(fileOf(printed).c_str(), "r");
-            char buffer[4096];
-            size_t n = 0;
-            while (in != nullptr && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0) std::fwrite(buffer, 1, n, stdout);
-            if (in != nullptr) std::fclose(in);
-            std::remove(fileOf(printed).c_str());
-            std::fflush(stdout);
+        for (size_t f = 0; f < options.floors.size(); ++f) {
+            pieces.emplace_back(training, f);
+            labels.push_back("the " + std::string(TrainingName(training)) + " on floor " + std::to_string(options.floors[f]));
         }
     }
+    const bool whole = RunPieces(labels, options.jobs, [&](size_t i) { return TableOfFloor(options, pieces[i].first, pieces[i].second); },
+                                 stdout);
     std::printf("\n(* the usual level; a kind's figure is the share of fights it wins)\n");
+    return whole;
 }
 
 }  // namespace
@@ -266,11 +226,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hollowmere_duel_table: no terminal description for the unseen screen\n");
         return 1;
     }
+    bool whole = true;
     if (options.projectKills > 0) {
         PrintLevelProjection(options.projectKills, 34);
     } else {
-        RunTable(options);
+        whole = RunTable(options);
     }
     EndUnseenScreen();
-    return 0;
+    return whole ? 0 : 1;
 }
