@@ -18,8 +18,7 @@ constexpr ColourCode kSensedGoldColour = kYellow;
 // Tells what is sensed, shows it drawn by `draw` on a cleared screen, and returns to the map.
 void ShowSensed(const char* message, void (*draw)(Floor&)) {
     PrintWords(message);
-    messageLog.FlushMessages(false);
-    WaitForSpaceKey();
+    messageLog.WaitForSpaceUnderPrompt();
     ClearScreen();
     Floor& floor = *CurrentFloor();
     draw(floor);

@@ -5,17 +5,13 @@
 #include "items/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
-#include "toolkit/terminal.h"
 #include "world/monster.h"
 #include "world/player.h"
 
 namespace {
 
 // The message already ends with "Press space.", so the lines are drawn without another prompt.
-void ShowAndWaitForSpace() {
-    messageLog.FlushMessages(true);
-    WaitForSpaceKey();
-}
+void ShowAndWaitForSpace() { messageLog.WaitForSpaceUnderPrompt(true); }
 
 bool FinalDemonSlain() { return player.demonSlainFlags[kFinalDemon] != 0; }
 

@@ -4,7 +4,6 @@
 #include "events/trap_effects.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
-#include "toolkit/terminal.h"
 #include "world/floor.h"
 #include "world/player.h"
 
@@ -22,8 +21,7 @@ void FallThroughFloor() {
         return;
     }
     SayTrapStepped("You fall through the floor. Press space. ");
-    messageLog.FlushMessages(true);
-    WaitForSpaceKey();
+    messageLog.WaitForSpaceUnderPrompt(true);
     p.UpdateSightRadius(+1);
     const int32_t left = p.currentFloor;
     p.currentFloor += 1;

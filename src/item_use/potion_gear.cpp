@@ -4,7 +4,6 @@
 
 #include "item_use/potion_drinks.h"
 #include "toolkit/message_log.h"
-#include "toolkit/terminal.h"
 #include "world/item_kind.h"
 #include "world/player.h"
 
@@ -23,7 +22,7 @@ bool NeedsRepair(const Player& p) {
 
 void DrinkHolyWater(PotionDrink& drink) {
     ShowPending(drink);
-    WaitForSpaceKey();
+    messageLog.WaitForSpaceUnderPrompt();
     drink.p.BlessEquipmentScreen();
 }
 
@@ -32,7 +31,7 @@ void DrinkOil(PotionDrink& drink) {
     if (NeedsRepair(p)) {
         PrintWords("Press space. ");
         ShowPending(drink);
-        WaitForSpaceKey();
+        messageLog.WaitForSpaceUnderPrompt();
         p.RepairEquipmentScreen(true);
         return;
     }

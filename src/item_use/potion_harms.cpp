@@ -4,7 +4,6 @@
 #include "item_use/potion_drinks.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
-#include "toolkit/terminal.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/player.h"
@@ -57,7 +56,7 @@ void DrinkParalysis(PotionDrink& drink) {
     ShowPending(drink);
     const int32_t turns = rng.Random(30);
     drink.p.paralysis += 30 + turns;
-    WaitForSpaceKey();
+    messageLog.WaitForSpaceUnderPrompt();
 }
 
 void DrinkDisease(PotionDrink& drink) {
@@ -77,7 +76,7 @@ void DrinkVision(PotionDrink& drink) {
     RefreshTopItems();
     const int32_t sleep = rng.Random(200);
     p.sleep += 200 + sleep;
-    WaitForSpaceKey();
+    messageLog.WaitForSpaceUnderPrompt();
 }
 
 void DrinkFire(PotionDrink& drink) { BurnOrFreeze(drink, true); }

@@ -17,7 +17,7 @@ void Announce(const char* first, const char* second) {
     PrintWords(second);
     PrintWords("Press space. ");
     FullRedraw();
-    WaitForSpaceOnly();
+    messageLog.WaitForSpaceUnderPrompt();
 }
 
 }  // namespace

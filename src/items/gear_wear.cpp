@@ -11,7 +11,6 @@
 #include "items/worn_properties.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
-#include "toolkit/terminal.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/floor_feeling.h"
@@ -91,11 +90,6 @@ int32_t WornDurability(const ItemData& item, bool prefixCounts) {
     return durability;
 }
 
-void ShowAndWaitForSpace() {
-    messageLog.FlushMessages(false);
-    WaitForSpaceKey();
-}
-
 // "Your <name> " and the verb that agrees with the name.
 void PrintYourItem(const ItemData& item, bool agreeWithPlural) {
     const std::string name = ItemKindDisplayName(item.kind, item.prefix, item.identified);
@@ -122,7 +116,7 @@ void RemoveBrokenItem(int32_t slot) {
     }
     p.SortInventory();
     p.RecomputePlayerStats();
-    ShowAndWaitForSpace();
+    messageLog.WaitForSpaceUnderPrompt();
 }
 
 // Applies one wear event to the item in the slot, with its warning or its breaking.
@@ -133,7 +127,7 @@ void WearItemInSlot(int32_t slot, bool prefixCounts, bool isWeapon) {
     if (item.durability == 1 && item.durability != before) {
         PrintYourItem(item, !isWeapon);
         PrintWords("about to break down. Press space. ");
-        ShowAndWaitForSpace();
+        messageLog.WaitForSpaceUnderPrompt();
     }
     if (item.durability < 1) {
         PrintYourItem(item, !isWeapon);

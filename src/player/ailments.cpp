@@ -2,7 +2,6 @@
 #include "items/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
-#include "toolkit/terminal.h"
 #include "world/accessory_properties.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
@@ -46,10 +45,7 @@ void MaybeHurt(int32_t odds, double share, const char* message, const char* caus
     player.CheckPlayerDeath(cause, kDungeonKiller);
 }
 
-void WaitAfterPressSpace() {
-    messageLog.FlushMessages(false);
-    WaitForSpaceKey();
-}
+void WaitAfterPressSpace() { messageLog.WaitForSpaceUnderPrompt(); }
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
-#include "toolkit/terminal.h"
 #include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/floor_feeling.h"
@@ -59,8 +58,7 @@ void BandMessages(int32_t before, int32_t now) {
 // A warning that stops play until the space bar, then clears the message rows.
 void Alarm(const char* text) {
     PrintWords(text);
-    messageLog.FlushMessages(false);
-    WaitForSpaceKey();
+    messageLog.WaitForSpaceUnderPrompt();
     BlankMessageRows();
 }
 

@@ -12,7 +12,6 @@
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/program_end.h"
-#include "toolkit/terminal.h"
 #include "world/accessory_properties.h"
 #include "world/floor.h"
 #include "world/game_hooks.h"
@@ -54,7 +53,7 @@ void ShowAndWaitForSpace(const char* words) {
     PrintWords(words);
     UpdatePlayerView();
     RedrawScreen();
-    WaitForSpaceKey();
+    messageLog.WaitForSpaceUnderPrompt();
 }
 
 Rescue FindRescue(int32_t killerCode) {
@@ -172,7 +171,7 @@ void ShowFinalScreens() {
     WritePostMortem(endText, false);
     RemoveNamedCharacterSave();
 
-    WaitForSpaceKey();
+    messageLog.WaitForSpaceUnderPrompt();
     if (!score.saved) HighScoreTable::ReportScoresNotSaved();
     if (score.entered) {
         ClearScreen();

@@ -148,8 +148,7 @@ void Player::LevelUp(bool quiet, bool restart) {
 
     if (!quiet && !restart) {
         PrintWords("You feel more experienced! (Press Space) ");
-        messageLog.FlushMessages(false);
-        WaitForSpaceKey();
+        messageLog.WaitForSpaceUnderPrompt();
     }
 
     ClearScreen();

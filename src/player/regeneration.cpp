@@ -113,7 +113,7 @@ void Player::WarnLowHp() {
         messageLog.PrintMessage("@R**LOW HP!**@C Press space. ");
         messageLog.FlushMessages(false);
         Beep();
-        WaitForSpaceKey();
+        messageLog.WaitForSpaceUnderPrompt();
         lowHpWarned = 1;
     }
     if (hp > maxHp / 2) lowHpWarned = 0;

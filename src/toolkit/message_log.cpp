@@ -18,8 +18,10 @@ constexpr int kMoreWidth = 6;
 // One piece, so that a page break never parts its words.
 constexpr const char* kPressSpace = "Press space. ";
 
-// "Press space." or "(Press space)": a piece that asks for the space bar.
-bool IsSpacePrompt(const std::string& word) { return word.find("Press space") != std::string::npos; }
+// "Press space.", "(Press space)" or "(Press Space)": a piece that asks for the space bar.
+bool IsSpacePrompt(const std::string& word) {
+    return word.find("Press space") != std::string::npos || word.find("Press Space") != std::string::npos;
+}
 
 // Calls piece for each word of the text, each word with the blanks after it;
 // blanks before the first word make a piece of their own, so spacing is kept.
@@ -61,6 +63,37 @@ void ForEachLineOfWord(const std::string& word, Piece piece) {
     if (!part.empty()) piece(part);
 }
 
+// The line (0 to 2) that takes the word, after the lines it passes over are
+// padded, which closes them; -1 when the page has no room left for it.
+int LineTaking(std::string (&text)[3], const std::string& word) {
+    if (MessageLog::VisibleLength(text[0] + word) < kLineWidth) return 0;
+    MessageLog::PadToWidth(text[0]);
+    if (MessageLog::VisibleLength(text[1] + word) < kLineWidth) return 1;
+    MessageLog::PadToWidth(text[1]);
+    if (MessageLog::VisibleLength(text[2] + word) < kLastLineWidth) return 2;
+    return -1;
+}
+
+// Appends the word to line k. A line's first word opens it in the colour in
+// force: bright cyan on line 1, as every page of messages starts; on lines 2
+// and 3 the colour the line above ends in, which so carries over.
+void AppendToLine(std::string (&text)[3], bool (&taken)[3], int k, const std::string& word) {
+    if (!taken[k]) text[k] += std::string("@") + (k == 0 ? 'C' : MessageLog::LastColourCode(text[k - 1]));
+    text[k] += word;
+    taken[k] = true;
+}
+
+// Rewrites the three message rows: a used line with its markup, any other row blank.
+void DrawMessageRows(const std::string (&text)[3], const bool (&taken)[3], const std::string& blank) {
+    for (int k = 0; k < 3; ++k) {
+        if (taken[k]) {
+            DrawCodedText(text[k].c_str(), 0, kFirstMessageRow + k, kOnBlack);
+        } else {
+            DrawText(blank, 0, kFirstMessageRow + k, kBlack);
+        }
+    }
+}
+
 }  // namespace
 
 MessageLog::MessageLog() : blank(80, ' ') {}
@@ -78,8 +111,8 @@ void MessageLog::PrintMessage(const std::string& word) {
         });
         return;
     }
-    // After a prompt the page waits for the space bar: what follows comes
-    // whole on the next page, never its first words under the prompt.
+    // What follows a prompt waits for the flush, which alone can tell whether
+    // all of it fits on the prompt's page.
     if (!heldWords.empty() || promptOnPage) {
         heldWords.push_back(word);
         return;
@@ -89,57 +122,57 @@ void MessageLog::PrintMessage(const std::string& word) {
 }
 
 void MessageLog::PlaceWord(const std::string& word) {
-    if (VisibleLength(line[0] + word) < kLineWidth) {
-        // Every page of messages starts in bright cyan.
-        if (!used[0]) line[0] += "@C";
-        line[0] += word;
-        used[0] = true;
-        if (toolkitHooks.wordOnFirstLine != nullptr) toolkitHooks.wordOnFirstLine();
-        return;
-    }
-    PadToWidth(line[0]);
-    if (VisibleLength(line[1] + word) < kLineWidth) {
-        // The colour in force at the end of the line above carries over.
-        if (!used[1]) line[1] += std::string("@") + LastColourCode(line[0]);
-        line[1] += word;
-        used[1] = true;
-        return;
-    }
-    PadToWidth(line[1]);
-    if (VisibleLength(line[2] + word) < kLastLineWidth) {
-        if (!used[2]) line[2] += std::string("@") + LastColourCode(line[1]);
-        line[2] += word;
-        used[2] = true;
+    const int k = LineTaking(line, word);
+    if (k >= 0) {
+        AppendToLine(line, used, k, word);
+        if (k == 0 && toolkitHooks.wordOnFirstLine != nullptr) toolkitHooks.wordOnFirstLine();
         return;
     }
     line[2] += kMore;
     const char colour = LastColourCode(line[2]);
-    // Words held back by a prompt stay held: a prompt that the flush adds for
-    // the sleeping character leads the new page, and they follow its wait.
-    std::vector<std::string> held;
-    held.swap(heldWords);
-    FlushMessages(true);
+    EndPage();
     ReadKey();
     line[0] += std::string("@") + colour + word;
     used[0] = true;
-    heldWords.swap(held);
+}
+
+bool MessageLog::HeldWordsFit(bool sleeperPrompt) const {
+    std::string text[3] = {line[0], line[1], line[2]};
+    bool taken[3] = {used[0], used[1], used[2]};
+    const auto fits = [&text, &taken](const std::string& word) {
+        const int k = LineTaking(text, word);
+        if (k < 0) return false;
+        AppendToLine(text, taken, k, word);
+        return true;
+    };
+    for (const std::string& word : heldWords) {
+        // A prompt of their own needs a page of its own, for its own wait.
+        if (IsSpacePrompt(word) || !fits(word)) return false;
+    }
+    return !sleeperPrompt || fits(kPressSpace);
 }
 
 void MessageLog::FlushMessages(bool noPrompt) {
-    bool waitForSpace = false;
-    if (used[0] && !noPrompt && toolkitHooks.flushWaitsForSpace != nullptr && toolkitHooks.flushWaitsForSpace()) {
-        // The prompt belongs to this page, whatever words wait for the next.
-        PlaceWord(kPressSpace);
-        waitForSpace = true;
+    // Words held after a prompt whose page went by without the log's wait open this page.
+    if (!promptOnPage) ReleaseHeldWords();
+    const bool waitForSpace =
+        used[0] && !noPrompt && toolkitHooks.flushWaitsForSpace != nullptr && toolkitHooks.flushWaitsForSpace();
+    // The words after a prompt stay on its page only when all of them fit
+    // there; otherwise none does, and they come whole after its wait.
+    if (promptOnPage && !heldWords.empty() && HeldWordsFit(waitForSpace)) {
+        std::vector<std::string> held;
+        held.swap(heldWords);
+        for (const std::string& word : held) PlaceWord(word);
     }
+    // The sleeping character's prompt ends the page, after any other.
+    if (waitForSpace) PlaceWord(kPressSpace);
+    EndPage();
+    if (waitForSpace) WaitForSpaceKey();
+}
+
+void MessageLog::EndPage() {
     for (std::string& text : line) PadToWidth(text);
-    for (int k = 0; k < 3; ++k) {
-        if (used[k]) {
-            DrawCodedText(line[k].c_str(), 0, kFirstMessageRow + k, kOnBlack);
-        } else {
-            DrawText(blank, 0, kFirstMessageRow + k, kBlack);
-        }
-    }
+    DrawMessageRows(line, used, blank);
     if (used[0]) {
         const int count = 1 + (used[1] ? 1 : 0) + (used[2] ? 1 : 0);
         // Newest first: the last line of the page becomes entry 0.
@@ -154,18 +187,35 @@ void MessageLog::FlushMessages(bool noPrompt) {
         used[k] = false;
     }
     promptOnPage = false;
-    if (waitForSpace) {
-        while (ReadKey() != kKeySpace) {
-        }
-    }
-    PrintHeldWords();
 }
 
-// The words held back by a prompt start the next page, in their order.
-void MessageLog::PrintHeldWords() {
+void MessageLog::WaitForSpaceUnderPrompt(bool noPrompt) {
+    if (used[0]) FlushMessages(noPrompt);
+    for (;;) {
+        WaitForSpaceKey();
+        if (heldWords.empty()) return;
+        ReleaseHeldWords();
+        if (!promptOnPage) {
+            // The player sees at once what came after the prompt; it stays
+            // pending, so that what the turn still says joins its page.
+            ShowPendingPage();
+            return;
+        }
+        // Another prompt came before the flush: its page, and its own wait.
+        FlushMessages(false);
+    }
+}
+
+void MessageLog::ReleaseHeldWords() {
     std::vector<std::string> held;
     held.swap(heldWords);
     for (const std::string& word : held) PrintMessage(word);
+}
+
+void MessageLog::ShowPendingPage() const {
+    std::string text[3] = {line[0], line[1], line[2]};
+    for (std::string& padded : text) PadToWidth(padded);
+    DrawMessageRows(text, used, blank);
 }
 
 void MessageLog::FlushWithMore() {
@@ -220,8 +270,7 @@ void BlankMessageRows(int first, int last) {
 
 int WaitForSpace() {
     messageLog.PrintMessage(kPressSpace);
-    messageLog.FlushMessages(false);
-    WaitForSpaceKey();
+    messageLog.WaitForSpaceUnderPrompt();
     return kKeySpace;
 }
 

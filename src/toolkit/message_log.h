@@ -15,6 +15,13 @@ public:
 
     void PrintMessage(const std::string& word);
     void FlushMessages(bool noPrompt);
+    // The wait that answers a "Press space." prompt: shows the pending page with
+    // its prompt (a page a redraw has just flushed is on the screen already),
+    // waits for the space bar under it, and then at once draws the words that
+    // followed the prompt without room on its page, as the next page, still
+    // pending. A further prompt among them gets its own page and its own wait
+    // before this returns. noPrompt as for FlushMessages.
+    void WaitForSpaceUnderPrompt(bool noPrompt = false);
     // Ends the pending page with "-More-" as a full page ends, shows it and waits
     // for any key: for a text the player must read before something takes the
     // controls away. Nothing pending, nothing happens.
@@ -29,9 +36,9 @@ public:
 
     std::string line[3];
     bool used[3] = {false, false, false};
-    // A "Press space." prompt is on the pending page: the words after it wait
-    // for the next page, so that the wait for the space bar comes while its
-    // prompt is on the screen, and the next message comes whole after it.
+    // A "Press space." prompt is on the pending page. The words after it are
+    // held until the page is flushed: they join the prompt's page when all of
+    // them fit there, and otherwise come whole on the page after its wait.
     bool promptOnPage = false;
     std::vector<std::string> heldWords;
     std::string blank;
@@ -40,7 +47,15 @@ public:
 private:
     // Puts the word on the first line with room for it, after a "-More-" page when none has.
     void PlaceWord(const std::string& word);
-    void PrintHeldWords();
+    // True when the held words, and then the sleeping character's prompt when
+    // one is due, all fit on the pending page without a "-More-".
+    bool HeldWordsFit(bool sleeperPrompt) const;
+    // Passes the held words to PrintMessage again, in their order.
+    void ReleaseHeldWords();
+    // Draws the pending lines where they will stand, leaving them pending.
+    void ShowPendingPage() const;
+    // Draws the lines, moves them into the history and empties them.
+    void EndPage();
 };
 
 extern MessageLog messageLog;

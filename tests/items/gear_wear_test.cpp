@@ -184,6 +184,22 @@ TEST_F(GearWear, NamesEndingInSTakeAre) {
     EXPECT_EQ(Messages(), "Your leather boots are torn into pieces! Press space.");
 }
 
+// The load the broken piece took away is told on the page of the break, under
+// which the game waits for the space bar.
+TEST_F(GearWear, ABreakThatLightensTheLoadSaysSoOnItsPage) {
+    const int32_t cuirass = Put(kSlotChest, kCuirass);
+    player.inventory[cuirass].durability = 1;
+    itemKinds[kCuirass].weight = 300;
+    player.strength = 12;
+    player.RecomputePlayerStats();
+    ASSERT_EQ(player.burdened, 1);
+    messageLog = MessageLog();
+    SeedFor(Rolls({{21, true}}));
+    EXPECT_TRUE(RunUntilItWaitsForAKey([] { player.WearArmour(); }));
+    EXPECT_EQ(TextAt(19, 0, 70), "Your iron breastplate is torn into pieces! Press space. You feel less ") << Dump();
+    EXPECT_EQ(TextAt(20, 0, 10), "burdened. ");
+}
+
 TEST_F(GearWear, ABrokenPieceLeavesEverySlotOnItsOwnItem) {
     Put(kSlotHelmet, kHelmet);
     const int32_t cuirass = Put(kSlotChest, kCuirass);

@@ -33,6 +33,10 @@ protected:
     }
     // Words ten columns wide.
     static std::string Word(char c) { return std::string(9, c) + " "; }
+    // Lines 1 and 2 full, line 3 filled to the column before `column`.
+    static void FillPageUpTo(int column) {
+        Print({std::string(79, 'a'), std::string(79, 'b'), std::string(column - 1, 'c') + " "});
+    }
 };
 
 TEST_F(MessageLogScreen, WordsWrapAndCarryTheirColourToTheNextLine) {
@@ -116,10 +120,21 @@ TEST_F(MessageLogScreen, ASleepingCharacterMustPressSpaceAfterEachFlush) {
     // Nothing pending: no wait.
     messageLog.FlushMessages(false);
 
-    // WaitForSpace asks twice while asleep: once itself, once in the flush.
-    Type("q  ");
+    // WaitForSpace asks twice while asleep: once itself, once in the flush;
+    // the second wait too runs under the page that asks for it.
+    Type("q ");
+    EXPECT_TRUE(RunUntilItWaitsForAKey([] { WaitForSpace(); }));
+    EXPECT_EQ(TextAt(19, 0, 26), "Press space. Press space. ") << Dump();
+    Type("  ");
     EXPECT_EQ(WaitForSpace(), 32);
     EXPECT_EQ(messageLog.history[0].substr(0, 28), "@CPress space. Press space. ");
+
+    // Words after a prompt that fit stay on its page, before the sleeper's prompt.
+    Type("  ");
+    PrintWords("torn into pieces! Press space. ");
+    PrintWords("You feel less burdened. ");
+    messageLog.WaitForSpaceUnderPrompt();
+    EXPECT_EQ(TextAt(19, 0, 67), "torn into pieces! Press space. You feel less burdened. Press space.");
 }
 
 // The log never holds a piece wider than a line: it would be cut at the edge of
@@ -173,27 +188,111 @@ TEST_F(MessageLogScreen, PressSpaceIsNeverPartedByAPageBreak) {
     }
 }
 
-// A page with a prompt that asks for the space bar stops at the prompt, with
-// no "-More-", so that the wait for the space bar comes while the prompt is
-// on the screen; the next message comes whole on the next page, even where
-// its first words would fit after the prompt.
-TEST_F(MessageLogScreen, TheWaitForSpaceComesUnderItsPrompt) {
-    for (const int promptColumn : {39, 10}) {
-        SCOPED_TRACE(promptColumn);
-        messageLog = MessageLog();
-        Print({std::string(79, 'a'), std::string(79, 'b'), std::string(promptColumn - 1, 'c') + " "});
-        PrintWords("torn into pieces! Press space. ");
-        PrintWords("You feel less burdened. ");
-        messageLog.FlushMessages(false);  // no key is read here
-        EXPECT_EQ(TextAt(21, promptColumn, 30), "torn into pieces! Press space.");
-        EXPECT_EQ(TextAt(21, promptColumn + 30, 80 - promptColumn - 30), std::string(80 - promptColumn - 30, ' '));
+// What follows a prompt before the page is flushed stays on the prompt's page
+// when all of it fits there; otherwise none of it does, and it comes whole on
+// the next page, drawn as soon as the space bar answers the prompt. At the wait
+// the prompt's page is on the screen, "-More-" nowhere.
+TEST_F(MessageLogScreen, TheWordsAfterAPromptStayOnItsPageOnlyWhenAllOfThemFit) {
+    struct Case {
+        const char* what;
+        int promptColumn;  // where "torn into pieces! Press space." starts on row 21
+        std::string after;
+        bool stays;
+    };
+    const std::string burden = "You feel less burdened. ";
+    const std::string longer = "You feel less burdened, and the pack sits lighter on your back. ";
+    const Case cases[] = {
+        {"room after the prompt", 10, burden, true},
+        {"no room after the prompt", 39, burden, false},
+        {"room for its first words only", 10, longer, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto prompt = [&c] {
+            messageLog = MessageLog();
+            FillPageUpTo(c.promptColumn);
+            PrintWords("torn into pieces! Press space. ");
+            PrintWords(c.after);
+        };
+        const std::string promptLine =
+            std::string(c.promptColumn - 1, 'c') + " torn into pieces! Press space. " + (c.stays ? c.after : "");
+        const auto padded = [](const std::string& text) { return text + std::string(80 - text.size(), ' '); };
+
+        prompt();
+        EXPECT_TRUE(RunUntilItWaitsForAKey([] { messageLog.WaitForSpaceUnderPrompt(); }));
+        EXPECT_EQ(Row(21), padded(promptLine)) << Dump();
         EXPECT_EQ(Dump().find("-More-"), std::string::npos) << Dump();
+
+        // The space bar and nothing more: no key is read after it.
+        prompt();
         Type(" ");
-        WaitForSpaceKey();
+        messageLog.WaitForSpaceUnderPrompt();
+        if (c.stays) {
+            EXPECT_EQ(Row(21), padded(promptLine)) << Dump();
+        } else {
+            EXPECT_EQ(Row(19), padded(c.after)) << Dump();
+            EXPECT_EQ(Row(21), std::string(80, ' '));
+        }
+        // The history keeps each page as it was drawn.
         messageLog.FlushMessages(false);
-        EXPECT_EQ(TextAt(19, 0, 24), "You feel less burdened. ");
-        EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[0]).substr(0, 23), "You feel less burdened.");
+        const int promptEntry = c.stays ? 0 : 1;
+        EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[promptEntry]), padded(promptLine).substr(0, 79));
+        if (!c.stays) {
+            EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[0]), padded(c.after).substr(0, 79));
+        }
     }
+}
+
+// More than a page after a prompt: the prompt's page waits for its space bar,
+// then the words come on "-More-" pages of their own, the last one drawn at once.
+TEST_F(MessageLogScreen, APageOfWordsAfterAPromptComesAfterItsWait) {
+    const auto prompt = [] {
+        messageLog = MessageLog();
+        PrintWords("Your boots are torn into pieces! Press space. ");
+        for (int i = 0; i < 25; ++i) messageLog.PrintMessage(Word(static_cast<char>('a' + i / 7)));
+    };
+    prompt();
+    EXPECT_TRUE(RunUntilItWaitsForAKey([] { messageLog.WaitForSpaceUnderPrompt(); }));
+    EXPECT_EQ(TextAt(19, 0, 46), "Your boots are torn into pieces! Press space. ") << Dump();
+    EXPECT_EQ(Row(20), std::string(80, ' '));
+
+    prompt();
+    Type(" ");
+    EXPECT_TRUE(RunUntilItWaitsForAKey([] { messageLog.WaitForSpaceUnderPrompt(); }));
+    EXPECT_EQ(TextAt(19, 0, 10), Word('a')) << Dump();
+    EXPECT_EQ(TextAt(21, 60, 16), "ccccccccc -More-");
+
+    prompt();
+    Type(" x");
+    messageLog.WaitForSpaceUnderPrompt();
+    EXPECT_EQ(TextAt(19, 0, 40), Word('d') + Word('d') + Word('d') + Word('d')) << Dump();
+    EXPECT_EQ(Row(20), std::string(80, ' '));
+    EXPECT_EQ(messageLog.history[3].substr(0, 20), "@CYour boots are tor");
+}
+
+// Each prompt waits under its own page, even when the next one was printed
+// before the flush; the words after the second stay on its page, as they fit.
+TEST_F(MessageLogScreen, ASecondPromptBeforeTheFlushGetsItsOwnPageAndWait) {
+    const auto prompts = [] {
+        messageLog = MessageLog();
+        PrintWords("The gas burns! Press space. ");
+        PrintWords("You feel sick. Press space. ");
+        PrintWords("You cough. ");
+    };
+    for (const std::string keys : {"", " "}) {
+        SCOPED_TRACE(keys.size());
+        prompts();
+        Type(keys);
+        EXPECT_TRUE(RunUntilItWaitsForAKey([] { messageLog.WaitForSpaceUnderPrompt(); }));
+        const std::string page =
+            keys.empty() ? "The gas burns! Press space. " : "You feel sick. Press space. You cough. ";
+        EXPECT_EQ(Row(19), page + std::string(80 - page.size(), ' ')) << Dump();
+    }
+    prompts();
+    Type("  ");
+    messageLog.WaitForSpaceUnderPrompt();
+    EXPECT_EQ(messageLog.history[0].substr(0, 40), "@CYou feel sick. Press space. You cough.");
+    EXPECT_EQ(messageLog.history[1].substr(0, 29), "@CThe gas burns! Press space.");
 }
 
 // A character that cannot act is shown each page with its own prompt. When the
