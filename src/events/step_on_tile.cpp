@@ -11,6 +11,7 @@
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/accessory_properties.h"
+#include "world/body_temperature_scale.h"
 #include "world/current_floor.h"
 #include "world/floor_feeling.h"
 #include "world/monster.h"
@@ -39,7 +40,8 @@ void FlopAway(Floor& floor) {
 
 // A cold body catches an illness more easily.
 void CatchIllness() {
-    const int32_t odds = player.bodyTemperature <= 4000 ? 10000 : player.bodyTemperature <= 6000 ? 15000 : 20000;
+    const int32_t t = player.bodyTemperature;
+    const int32_t odds = t <= kCoolUpTo ? 10000 : t <= kNormalUpTo ? 15000 : 20000;
     const int32_t sneeze = rng.Random(odds);
     if (sneeze != 0 || player.fever != 0 || player.sickness != 0 || player.WearsArmourProperty(kPrefixHygienic)) {
         return;
@@ -89,7 +91,7 @@ void FeelWarmBreeze() {
     const int32_t breeze = rng.Random(7500);
     if (breeze != 0) return;
     player.bodyTemperature += DraughtStrength();
-    PrintWords(player.bodyTemperature <= 9999
+    PrintWords(player.bodyTemperature < kHotUpTo
                    ? "A warm breeze blows your face. "
                    : "A warm breeze blows your already sweaty body, as if it wasn't hot enough already. ");
     WaitForSpace();

@@ -6,6 +6,7 @@
 #include "events/slot_draws.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/body_temperature_scale.h"
 #include "world/current_floor.h"
 #include "world/item_kind.h"
 
@@ -17,8 +18,6 @@ constexpr int32_t kFirstGoodMood = 4;
 constexpr int32_t kWearDraws = 35;
 constexpr int32_t kBlessingDraws = 60;
 constexpr int32_t kWandCharges = 3;
-constexpr int32_t kWarmBody = 8000;
-constexpr int32_t kChilledBody = 4000;
 
 enum VeilEffect : int32_t {
     kPeakHealth = 0,
@@ -72,16 +71,18 @@ void ChangePeakEnergy(bool good) {
     p.maxSp = std::max(p.maxSp - (2 * FloorGroup() + 2), 0);
 }
 
+// A kind spirit warms the body up to the warm band's top at least, an angry one
+// chills it down to the cool band's top at most.
 void ChangeWarmth(bool good) {
     Player& p = player;
     if (good) {
         PrintWords("A warm yellowish flame surrounds you, but it doesn't burn at all. You feel warmer. ");
         p.DryClothes(500);
-        p.bodyTemperature = std::max(p.bodyTemperature, kWarmBody);
+        p.bodyTemperature = std::max(p.bodyTemperature, kWarmUpTo);
         return;
     }
     PrintWords("Suddenly a cold wind blows through your clothes. You feel colder. ");
-    p.bodyTemperature = std::min(p.bodyTemperature, kChilledBody);
+    p.bodyTemperature = std::min(p.bodyTemperature, kCoolUpTo);
 }
 
 bool ChangeWandCharges(bool good) {

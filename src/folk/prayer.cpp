@@ -6,6 +6,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"
+#include "world/body_temperature_scale.h"
 #include "world/command_keys.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int32_t kWarmFloorTemperature = 2001;
 constexpr int32_t kPrayedWarmth = 9000;
-constexpr int32_t kOverheatedLimit = 10000;
 constexpr int32_t kCooledFromOverheat = 8000;
 constexpr int32_t kColdFloorTemperature = 8000;
 constexpr int32_t kPrayedCool = 1000;
@@ -45,7 +45,7 @@ void SettleTemperature(Player& p) {
             p.bodyTemperature = kWarmFloorTemperature;
         } else if (p.bodyTemperature < kPrayedWarmth) {
             p.bodyTemperature = kPrayedWarmth;
-        } else if (p.bodyTemperature > kOverheatedLimit) {
+        } else if (p.bodyTemperature > kHotUpTo) {
             p.bodyTemperature = kCooledFromOverheat;
         }
         return;

@@ -7,15 +7,13 @@
 #include "player/damage_terms.h"
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
+#include "world/body_temperature_scale.h"
 #include "world/item_kind.h"
 #include "world/named_item_kinds.h"
 #include "world/player.h"
 #include "world/unique_demon_names.h"
 
 namespace {
-
-// The top of the temperature scale; a meal never warms past it, except the spotted seed.
-constexpr int32_t kHottest = 10000;
 
 bool IsNamed(const ItemKind& kind, const char* name) { return std::strcmp(kind.name, name) == 0; }
 
@@ -37,7 +35,8 @@ void EatFood(Player& p, int32_t index) {
     const ItemKind& kind = itemKinds[p.inventory[index].kind];
     const bool seed = IsNamed(kind, kSpottedSeedName);
     const bool mead = IsNamed(kind, kFiremeadName);
-    if (p.bodyTemperature > kHottest && !seed) {
+    // A meal never warms past the top of the hot band, except the spotted seed.
+    if (p.bodyTemperature > kHotUpTo && !seed) {
         PrintWords("But you really don't need it! ");
         QuietRedraw();
         return;
@@ -60,15 +59,15 @@ void EatFood(Player& p, int32_t index) {
         p.hp += Trunc(p.maxHp * -0.085);
         if (p.hp < 1) p.CheckPlayerDeath("A flameroot burned HIS stomach fatally.", kDungeonKiller);
     }
-    if (p.bodyTemperature + kind.secondValue > kHottest && !seed) {
+    if (p.bodyTemperature + kind.secondValue > kHotUpTo && !seed) {
         PrintWords("You have to stop and discard the rest of it, because the heat is getting way too high. ");
-        p.bodyTemperature = kHottest;
+        p.bodyTemperature = kHotUpTo;
     } else {
         PrintWords(mead ? "You finish drinking it. " : "You finish eating it. ");
         p.bodyTemperature += kind.secondValue;
         if (seed) SeedTurnsTemperature(p);
     }
-    if ((p.bodyTemperature > before || p.bodyTemperature == kHottest) && p.frostbite > 0) {
+    if ((p.bodyTemperature > before || p.bodyTemperature == kHotUpTo) && p.frostbite > 0) {
         GiveBackFrostbite(p);
         PrintWords("You recover from the frostbite. ");
     }

@@ -8,14 +8,13 @@
 #include "toolkit/message_log.h"
 #include "toolkit/random_mother.h"
 #include "world/accessory_properties.h"
+#include "world/body_temperature_scale.h"
 #include "world/floor.h"
 #include "world/floor_feeling.h"
 #include "world/player.h"
 #include "world/unique_demon_names.h"
 
 namespace {
-
-constexpr int32_t kBoilingPoint = 10000;
 
 // The depth term: trunc(1.43 x floor).
 int32_t DepthTerm(int32_t floor) { return static_cast<int32_t>(1.43 * floor); }
@@ -45,14 +44,14 @@ int32_t EnvironmentChange() {
 }
 
 void BandMessages(int32_t before, int32_t now) {
-    if (now <= 2000 && 2000 < before) PrintWords("You feel cold. ");
-    if (now <= 4000 && 4000 < before) PrintWords("You feel cool. ");
+    if (now <= kColdUpTo && kColdUpTo < before) PrintWords("You feel cold. ");
+    if (now <= kCoolUpTo && kCoolUpTo < before) PrintWords("You feel cool. ");
     if (before < 0 && 0 <= now) PrintWords("You feel cold. ");
-    if (before <= 2000 && 2000 < now) PrintWords("You feel cool. ");
-    if (before <= 6000 && 6000 < now) PrintWords("You feel warm. ");
-    if (before <= 8000 && 8000 < now) PrintWords("You feel hot. ");
-    if (now <= 8000 && 8000 < before) PrintWords("You feel warm. ");
-    if (now <= 10000 && 10000 < before) PrintWords("You feel hot. ");
+    if (before <= kColdUpTo && kColdUpTo < now) PrintWords("You feel cool. ");
+    if (before <= kNormalUpTo && kNormalUpTo < now) PrintWords("You feel warm. ");
+    if (before <= kWarmUpTo && kWarmUpTo < now) PrintWords("You feel hot. ");
+    if (now <= kWarmUpTo && kWarmUpTo < before) PrintWords("You feel warm. ");
+    if (now <= kHotUpTo && kHotUpTo < before) PrintWords("You feel hot. ");
 }
 
 // A warning that stops play until the space bar, then clears the message rows.
@@ -76,11 +75,11 @@ void Player::UpdateBodyTemperature() {
 
     if (OnBurningCampfire()) {
         const int32_t fire = CampfireWarmth(currentFloor);
-        if (bodyTemperature > 9999) {
+        if (bodyTemperature >= kHotUpTo) {
             change += 2 + fire;
-        } else if (bodyTemperature + 10 + fire + change > 9999) {
-            // The fire takes the character straight past the boiling point.
-            bodyTemperature = 10004;
+        } else if (bodyTemperature + 10 + fire + change >= kHotUpTo) {
+            // The fire takes the character straight past the top of the hot band.
+            bodyTemperature = kHotUpTo + 4;
             if (SumClothWarmth() > 0) bodyTemperature += 1;
             applyChange = false;
         } else {
@@ -107,7 +106,7 @@ void Player::UpdateBodyTemperature() {
     const int32_t now = bodyTemperature;
     if (fever == 0) BandMessages(before, now);
     if (now < 0 && 0 <= before) Alarm("You start freezing. Press space. ");
-    if (before <= kBoilingPoint && kBoilingPoint < now) Alarm("You start boiling. Press space. ");
+    if (before <= kHotUpTo && kHotUpTo < now) Alarm("You start boiling. Press space. ");
 
     if (now < 0 && before < 0) {
         TakeTemperatureDamage();
@@ -125,7 +124,7 @@ void Player::UpdateBodyTemperature() {
         }
         CheckPlayerDeath("HE froze to death.", kDungeonKiller);
     }
-    if (now > kBoilingPoint && before > kBoilingPoint) {
+    if (now > kHotUpTo && before > kHotUpTo) {
         TakeTemperatureDamage();
         PrintWords("It's way too hot in here! ");
         CheckPlayerDeath("HE boiled to death.", kDungeonKiller);
@@ -148,22 +147,4 @@ std::string Player::ComputeTemperatureTrend(int32_t& change) {
     return "@cDecreasing slowly";
 }
 
-void Player::UpdateWarmthColour() {
-    if (fever > 0) {
-        glyphColour = kLightRed;
-    } else if (bodyTemperature < 1) {
-        glyphColour = kCyan;
-    } else if (bodyTemperature <= 2000) {
-        glyphColour = kLightCyan;
-    } else if (bodyTemperature <= 4000) {
-        glyphColour = kWhite;
-    } else if (bodyTemperature <= 6000) {
-        glyphColour = kBrown;
-    } else if (bodyTemperature <= 8000) {
-        glyphColour = kYellow;
-    } else if (bodyTemperature <= 10000) {
-        glyphColour = kLightRed;
-    } else {
-        glyphColour = kRed;
-    }
-}
+void Player::UpdateWarmthColour() { glyphColour = TemperatureBandColour(FeltTemperatureBand(bodyTemperature, fever)); }

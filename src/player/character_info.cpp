@@ -12,6 +12,7 @@
 #include "toolkit/terminal.h"
 #include "toolkit/text_format.h"
 #include "world/accessory_properties.h"
+#include "world/body_temperature_scale.h"
 #include "world/floor.h"
 #include "world/floor_feeling.h"
 #include "world/game_hooks.h"
@@ -53,20 +54,9 @@ std::string SkillNameOf(int32_t effect) {
     return "";
 }
 
-struct Word {
-    const char* text;
-    ColourCode colour;
-};
-
-Word TemperatureWord(int32_t temperature) {
-    if (temperature <= 0) return {"Freezing", 3};
-    if (temperature <= 2000) return {"Cold", 11};
-    if (temperature <= 4000) return {"Cool", 15};
-    if (temperature <= 6000) return {"Normal", 6};
-    if (temperature <= 8000) return {"Warm", 14};
-    if (temperature <= 10000) return {"Hot", 12};
-    return {"Boiling", 4};
-}
+// The sheet's word for each band of body temperatures.
+constexpr const char* kTemperatureWords[kTemperatureBandCount] = {"Freezing", "Cold", "Cool", "Normal",
+                                                                   "Warm",     "Hot",  "Boiling"};
 
 const char* RaceName(int32_t race) {
     switch (race) {
@@ -233,8 +223,8 @@ void Player::ShowCharacterInfo() {
     if (stoneSkinTurns > 0) armour += stoneSkinTurns;
     DrawNumber(armour, 57, 11, kLightBlue);
     DrawNumber(SumClothWarmth(), 57, 12, kLightBlue);
-    const Word warmth = TemperatureWord(bodyTemperature);
-    DrawText(warmth.text, 57, 13, warmth.colour);
+    const TemperatureBand warmth = TemperatureBandOf(bodyTemperature);
+    DrawText(kTemperatureWords[warmth], 57, 13, TemperatureBandColour(warmth));
     int32_t change = 0;
     const std::string trend = ComputeTemperatureTrend(change);
     DrawCodedText(trend.c_str(), 57, 14, kOnBlack);

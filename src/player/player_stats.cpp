@@ -7,6 +7,7 @@
 #include "items/worn_gear.h"
 #include "toolkit/message_log.h"
 #include "world/accessory_properties.h"
+#include "world/body_temperature_scale.h"
 #include "world/floor.h"
 #include "world/floor_feeling.h"
 #include "world/item_kind.h"
@@ -33,11 +34,17 @@ int32_t CarriedWeight(const Player& p) {
     return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
+// The character is quickest warm; the cold slows it, and so does more heat.
 int32_t TemperatureSpeedChange(int32_t bodyTemperature, int32_t agilitySpeed) {
-    if (bodyTemperature <= 2000) return -2 * (agilitySpeed / 2);
-    if (bodyTemperature <= 4000) return -(agilitySpeed / 2);
-    if (bodyTemperature <= 6000) return 0;
-    if (bodyTemperature <= 8000) return agilitySpeed / 2;
+    switch (TemperatureBandOf(bodyTemperature)) {
+        case kTemperatureFreezing:
+        case kTemperatureCold: return -2 * (agilitySpeed / 2);
+        case kTemperatureCool: return -(agilitySpeed / 2);
+        case kTemperatureNormal: return 0;
+        case kTemperatureWarm: return agilitySpeed / 2;
+        case kTemperatureHot:
+        case kTemperatureBoiling: break;
+    }
     return -(agilitySpeed / 2);
 }
 

@@ -8,6 +8,7 @@
 #include "toolkit/random_mother.h"
 #include "toolkit/terminal.h"
 #include "world/accessory_properties.h"
+#include "world/body_temperature_scale.h"
 #include "world/command_keys.h"
 #include "world/floor.h"
 #include "world/floor_feeling.h"
@@ -21,11 +22,11 @@ constexpr int32_t kFastRegenPeriod = 20;
 
 // The cold slows a regeneration count down, warmth speeds it up.
 void BendCountByTemperature(int32_t& count, int32_t temperature) {
-    if (temperature <= 2000) {
+    if (temperature <= kColdUpTo) {
         if (rng.Random(2) == 0) --count;
-    } else if (temperature <= 4000) {
+    } else if (temperature <= kCoolUpTo) {
         if (rng.Random(4) == 0) --count;
-    } else if (temperature > 6000) {
+    } else if (temperature > kNormalUpTo) {
         if (rng.Random(3) == 0) ++count;
     }
 }
@@ -64,7 +65,7 @@ void Player::RegeneratePlayer() {
     ++spRegen.count;
     BendCountByTemperature(hpRegen.count, bodyTemperature);
     BendCountByTemperature(spRegen.count, bodyTemperature);
-    if (bodyTemperature > 10000 || bodyTemperature < 0) hpRegen.count = 0;
+    if (bodyTemperature > kHotUpTo || bodyTemperature < 0) hpRegen.count = 0;
 
     if (berserkBoon == kBoonSpRegeneration) spRegen.count += 10;
 

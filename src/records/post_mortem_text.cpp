@@ -12,6 +12,7 @@
 #include "records/post_mortem.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"
+#include "world/body_temperature_scale.h"
 #include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/floor_feeling.h"
@@ -435,12 +436,16 @@ const char* StyleLine(int32_t style) {
 // The piety the Goddess asks for at the character's depth.
 int32_t PietyNeeded() { return std::max(player.PrayerTier(), 1) * kPietyPerTier; }
 
+// The post-mortem's word for each band of body temperatures.
+constexpr const char* kTemperatureWords[kTemperatureBandCount] = {"freezing", "cold", "cool",   "normal",
+                                                                   "warm",     "hot",  "boiling"};
+
 std::string TemperatureLine(const Pronouns& p) {
-    const int32_t t = player.bodyTemperature;
-    if (t <= 0) return p.subject + " was freezing.\n";
-    if (t > 10000) return p.subject + " was boiling.\n";
-    const char* band = t <= 2000 ? "cold" : t <= 4000 ? "cool" : t <= 6000 ? "normal" : t <= 8000 ? "warm" : "hot";
-    return p.possessiveCapital + " body temperature was " + band + ".\n";
+    const TemperatureBand band = TemperatureBandOf(player.bodyTemperature);
+    const std::string word = kTemperatureWords[band];
+    // At either end of the scale the character itself was freezing or boiling.
+    if (band == kTemperatureFreezing || band == kTemperatureBoiling) return p.subject + " was " + word + ".\n";
+    return p.possessiveCapital + " body temperature was " + word + ".\n";
 }
 
 // The floor numbers (index + 1) of a list, joined by ", ".

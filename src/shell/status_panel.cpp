@@ -1,13 +1,12 @@
 #include "shell/status_panel.h"
 
 #include <algorithm>
-#include <climits>
-#include <iterator>
 #include <string>
 
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
 #include "toolkit/text_format.h"
+#include "world/body_temperature_scale.h"
 #include "world/item_kind.h"
 #include "world/player.h"
 
@@ -74,27 +73,10 @@ const ConditionLabel kConditionLabels[] = {
     {"Burd ", kBrown, [] { return player.burdened == 1; }},
 };
 
-// The word of a band of body temperatures, up to and including upTo; none for the normal band.
-struct TemperatureWord {
-    int32_t upTo;
-    const char* word;
-    ColourCode colour;
+// The word of each band of body temperatures; none for the normal band.
+constexpr const char* kTemperatureWords[kTemperatureBandCount] = {
+    "Freezing ", "Cold ", "Cool ", nullptr, "Warm ", "Hot ", "Boiling ",
 };
-constexpr TemperatureWord kTemperatureWords[] = {
-    {0, "Freezing ", kCyan},   {2000, "Cold ", kLightCyan}, {4000, "Cool ", kWhite},
-    {6000, nullptr, kBlack},   {8000, "Warm ", kYellow},    {10000, "Hot ", kLightRed},
-    {INT32_MAX, "Boiling ", kRed},
-};
-// A fever feels hot whatever the body temperature.
-constexpr TemperatureWord kFeverWord = {INT32_MAX, "Hot ", kLightRed};
-
-const TemperatureWord& TemperatureBand() {
-    if (player.fever > 0) return kFeverWord;
-    for (const TemperatureWord& band : kTemperatureWords) {
-        if (player.bodyTemperature <= band.upTo) return band;
-    }
-    return kTemperatureWords[std::size(kTemperatureWords) - 1];
-}
 
 // Draws the label from the column when it fits; a label that does not fit is
 // skipped, and a shorter one later still may be drawn.
@@ -150,8 +132,8 @@ void DrawStatusPanel() {
     for (const ConditionLabel& label : kConditionLabels) {
         if (label.shown()) DrawLabel(label.text, label.colour, column);
     }
-    const TemperatureWord& temperature = TemperatureBand();
-    if (temperature.word != nullptr) DrawLabel(temperature.word, temperature.colour, column);
+    const TemperatureBand felt = FeltTemperatureBand(player.bodyTemperature, player.fever);
+    if (kTemperatureWords[felt] != nullptr) DrawLabel(kTemperatureWords[felt], TemperatureBandColour(felt), column);
     // Wipes what a longer run of labels left behind, up to the end of the row:
     // a label that no longer applies must not stay on screen.
     const std::string wipe(static_cast<std::size_t>(std::max(30, kRowWidth - column)), ' ');
@@ -163,9 +145,8 @@ std::vector<std::string> StatusPanelWords() {
     for (const char* format : {kStatsRowFormat, kArrowFormat, kProgressRowFormat}) AddWords(format, words);
     for (const char* tag : kStyleTags) AddWords(tag, words);
     for (const ConditionLabel& label : kConditionLabels) AddWords(label.text, words);
-    for (const TemperatureWord& band : kTemperatureWords) {
-        if (band.word != nullptr) AddWords(band.word, words);
+    for (const char* word : kTemperatureWords) {
+        if (word != nullptr) AddWords(word, words);
     }
-    AddWords(kFeverWord.word, words);
     return words;
 }

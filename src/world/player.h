@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/colour.h"
+#include "world/body_temperature_scale.h"
 #include "world/floor_blocks.h"
 #include "world/item_data.h"
 #include "world/item_kind.h"
@@ -411,7 +412,7 @@ public:
     int32_t sp = 10;
     int32_t maxSp = 10;
     int32_t sightRadius = 6;
-    int32_t bodyTemperature = 6000;
+    int32_t bodyTemperature = kStartingBodyTemperature;
     ColourCode glyphColour = kRed;
     int32_t piety = 0;
     int32_t pendingDamageBonus = 0;

@@ -13,6 +13,7 @@
 #include "items/equip_chooser.h"
 #include "toolkit/drawing.h"
 #include "toolkit/terminal.h"
+#include "world/body_temperature_scale.h"
 #include "world/command_keys.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
@@ -44,13 +45,12 @@ constexpr int32_t kDrinkPercent = 30;
 constexpr int32_t kRestPercent = 70;
 constexpr int32_t kChillyRestPercent = 40;
 constexpr int32_t kChillyDescendPercent = 60;
-// Body temperatures: below the first the character seeks warmth and eats what fits under the
-// last; below the second it stops resting to full and makes for the stairs; below the third it
-// eats anything. Between 6000 and 8000 it is quickest.
+// Body temperatures: below the first the character seeks warmth and eats what keeps it no
+// hotter than warm, where it is quickest; below the second it stops resting to full and makes
+// for the stairs; below the third it eats anything.
 constexpr int32_t kColdTemperature = 5000;
 constexpr int32_t kChillyTemperature = 3500;
 constexpr int32_t kFreezingTemperature = 1500;
-constexpr int32_t kWarmTemperature = 8000;
 // Above this a warm floor is boiling the character: it leaves as it would leave a cold one.
 constexpr int32_t kHotTemperature = 9200;
 // Turns the character waits for a seen monster to come before going to it.
@@ -676,7 +676,7 @@ bool CarefulBrain::KeepWarm() {
     // Once at a fire it stays until warm, one turn at a time (a fire too hot would boil it).
     const Tile& here = floorArray[player.currentFloor].At(player.x, player.y);
     const bool onFire = here.glyph == kCampfireGlyph && here.colour != kDeadCampfireColour;
-    if (onFire && player.bodyTemperature < kWarmTemperature) {
+    if (onFire && player.bodyTemperature < kWarmUpTo) {
         queue_.push_back('5');
         return true;
     }
@@ -698,7 +698,7 @@ bool CarefulBrain::KeepWarm() {
         const ItemKind* kind = KindOfItem(player.inventory[i]);
         if (kind == nullptr || kind->type != kItemFood) continue;
         const int32_t warmth = kind->secondValue;
-        const bool fits = player.bodyTemperature + warmth <= kWarmTemperature;
+        const bool fits = player.bodyTemperature + warmth <= kWarmUpTo;
         if ((fits || player.bodyTemperature < kFreezingTemperature) && (best < 0 || warmth > bestWarmth)) {
             best = static_cast<int32_t>(i);
             bestWarmth = warmth;

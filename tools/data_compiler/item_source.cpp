@@ -13,6 +13,7 @@
 #include "items/item_names.h"
 #include "items/starting_kit.h"
 #include "world/accessory_properties.h"
+#include "world/body_temperature_scale.h"
 #include "world/game_status.h"
 #include "world/item_looks.h"
 #include "world/named_item_kinds.h"
@@ -445,9 +446,11 @@ void CheckKits(const Rules& rules) {
             }
         }
     }
+    // A meal that would warm the body past the top of the hot band is stopped and the rest thrown away.
     const int firemead = rules.Find(kFiremeadName);
-    if (firemead >= 0 && 6000 + rules.source.kinds[firemead].secondValue > 10000) {
-        rules.Broke(firemead, "warmth", "a fresh character (temperature 6000) must be able to finish it");
+    if (firemead >= 0 && kStartingBodyTemperature + rules.source.kinds[firemead].secondValue > kHotUpTo) {
+        const std::string start = std::to_string(kStartingBodyTemperature);
+        rules.Broke(firemead, "warmth", "a fresh character (temperature " + start + ") must be able to finish it");
     }
 }
 
