@@ -32,8 +32,8 @@ int32_t MonstersOn(int32_t floor) {
 
 // The first floor of the layout in the dungeon of the seed that is no demon's floor.
 int32_t FindFloor(int32_t layout) {
-    for (int32_t f = 1; f < kFloorCount - 1; ++f) {
-        if (f % 7 != 6 && floorArray[f].layoutType == layout) return f;
+    for (int32_t f = 1; f < kLastFloor; ++f) {
+        if (!IsDemonFloor(f) && floorArray[f].layoutType == layout) return f;
     }
     return -1;
 }

@@ -23,7 +23,7 @@ bool RedRegion(int32_t floorNumber, int32_t variant, Region& region) {
         region = variant == 0 ? Region{0, 79, 17, 17} : Region{1, 1, 0, 18};
         return true;
     }
-    if (floorNumber == DemonFloorOfBlock(kBlockCount - 1)) {
+    if (floorNumber == DemonFloorOfBlock(kLastBlock)) {
         region = variant == 0 ? Region{69, 78, 0, 18} : Region{4, 20, 3, 12};
         return true;
     }

@@ -84,7 +84,7 @@ DungeonPlan StartDungeon() {
         plan.prebuilt[static_cast<size_t>(block)] = FirstFloorOfBlock(block) + 2 + offset;
     }
     ChoosePrebuiltMaps(plan.maps);
-    plan.shortcut = player.startMode == 1;
+    plan.shortcut = player.StartsByShortcut();
     return plan;
 }
 

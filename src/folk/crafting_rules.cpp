@@ -10,7 +10,7 @@ bool IsCraftableMaterial(const ItemKind& kind) {
 
 int32_t CraftedDepthLevel(const CraftWish& wish, int32_t power, int32_t paid) {
     const bool deeper = wish.type == kItemArmour || static_cast<int64_t>(paid) >= 100LL * power;
-    return deeper ? 10 * power - 5 : 10 * power - 10;
+    return deeper ? DeeperCraftedDepth(power) : ShallowerCraftedDepth(power);
 }
 
 int32_t CraftedPrefix(int32_t power, int32_t paid) {
@@ -24,13 +24,14 @@ int32_t CraftedDurability(int32_t roll, int32_t power, int32_t paid) {
     return static_cast<int32_t>(std::min<int64_t>(durability, 30));
 }
 
+bool IsCraftedKind(const ItemKind& kind, const CraftWish& wish, int32_t depthLevel) {
+    return kind.inUse != 0 && kind.special == 0 && kind.type == wish.type && kind.subtype == wish.subtype &&
+           kind.depthLevel == depthLevel;
+}
+
 int32_t FindCraftedKind(const CraftWish& wish, int32_t depthLevel) {
     for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
-        const ItemKind& k = itemKinds[kind];
-        if (k.inUse != 0 && k.special == 0 && k.type == wish.type && k.subtype == wish.subtype &&
-            k.depthLevel == depthLevel) {
-            return kind;
-        }
+        if (IsCraftedKind(itemKinds[kind], wish, depthLevel)) return kind;
     }
     return kNoItemKind;
 }

@@ -45,7 +45,7 @@ void ReportGift(int32_t tier) {
 }
 
 int32_t Player::PrayerTier() {
-    if (demonSlainFlags[kFinalDemon] != 0) return 6;
+    if (demonSlainFlags[kFinalDemon] != 0) return kDeepestTier;
     if (deepestFloor - currentFloor < kFarAboveDeepest) return DepthTier(currentFloor);
     return DemonFloorsDownTo(deepestFloor);
 }

@@ -1,7 +1,5 @@
 // What a sage does for gold: healing, heating or firemead (cooling once the
 // final demon is slain), arrows, uncursing and the prepaid resurrection.
-#include <cstring>
-
 #include "floors/map_view.h"
 #include "folk/folk_prompts.h"
 #include "folk/sage_prices.h"
@@ -35,19 +33,17 @@ bool NeedsHealing(const Player& p) {
 
 void HandOverFiremead() {
     for (ItemData& item : player.inventory) {
-        if (IsItemKindIndex(item.kind) && std::strcmp(itemKinds[item.kind].name, kFiremeadName) == 0) {
+        if (IsItemKindIndex(item.kind) && HasName(itemKinds[item.kind], kFiremeadName)) {
             item.quantity += 1;
             player.RecomputePlayerStats();
             return;
         }
     }
-    for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
-        if (std::strcmp(itemKinds[kind].name, kFiremeadName) != 0) continue;
-        player.inventory.push_back(FreshItem(kind, 1, itemKinds[kind].maxDurability));
-        player.SortInventory();
-        player.RecomputePlayerStats();
-        return;
-    }
+    const int32_t kind = ItemKindNamed(kFiremeadName);
+    if (kind == kNoItemKind) return;
+    player.inventory.push_back(FreshItem(kind, 1, itemKinds[kind].maxDurability));
+    player.SortInventory();
+    player.RecomputePlayerStats();
 }
 
 void Cool(int32_t sage) {

@@ -1,6 +1,5 @@
 // Start-up: the terminal, the data files, and a game made ready to play.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "floors/dungeon_generation.h"
@@ -63,13 +62,8 @@ void RequireScreenSize() {
 }
 
 void FindArrowKind() {
-    for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
-        if (std::strncmp(itemKinds[kind].name, kArrowName, sizeof itemKinds[kind].name) == 0) {
-            arrowKindIndex = kind;
-            return;
-        }
-    }
-    FailOnStandardOutput("Error no arrow data found. Press a key.");
+    arrowKindIndex = ItemKindNamed(kArrowName);
+    if (arrowKindIndex == kNoItemKind) FailOnStandardOutput("Error no arrow data found. Press a key.");
 }
 
 void DrawVersion() {

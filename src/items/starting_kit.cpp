@@ -1,8 +1,6 @@
 // The starting kit: the weapons of the weaponry chosen at creation, food,
 // missiles for throwing, and for the shortcut start leather armour and linen
 // clothes, all worn but the food.
-#include <cstring>
-
 #include "items/inventory.h"
 #include "items/starting_kit.h"
 #include "world/item_kind.h"
@@ -13,22 +11,14 @@ namespace {
 
 constexpr int32_t kFullDurability = -1;
 
-// The kind of that exact name; the last one when several carry it, -1 when none does.
-int32_t KindNamed(const char* name) {
-    int32_t found = -1;
-    for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
-        if (std::strcmp(itemKinds[kind].name, name) == 0) found = kind;
-    }
-    return found;
-}
-
 class Kit {
 public:
     explicit Kit(Player& p) : p_(p) {}
 
     // Appends a new, identified, normal item; its kind, or -1 when no kind has the name.
     int32_t Add(const char* name, int32_t quantity = 1, int32_t durability = kFullDurability) {
-        const int32_t kind = KindNamed(name);
+        // Of two kinds of one name, the kit takes the later one.
+        const int32_t kind = ItemKindNamed(name, NameTie::kLastKind);
         if (kind < 0) return -1;
         p_.inventory.push_back(
             FreshItem(kind, quantity, durability == kFullDurability ? itemKinds[kind].maxDurability : durability));
@@ -75,7 +65,7 @@ private:
 }  // namespace
 
 void Player::GiveStartingKit(int32_t weaponry) {
-    const bool shortcut = startMode == 1;
+    const bool shortcut = StartsByShortcut();
     const StartingKit& names = shortcut ? kShortcutKit : kOrdinaryKit;
     const WeaponryPieces pieces = PiecesOf(weaponry, names);
     Kit kit(*this);

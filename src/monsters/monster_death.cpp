@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "items/worn_gear.h"
+#include "monsters/kill_experience.h"
 #include "monsters/monster_attack_steps.h"
 #include "monsters/monster_drops.h"
 #include "records/endings.h"
@@ -18,9 +19,6 @@
 #include "world/player.h"
 
 namespace {
-
-// Deeper blocks of floors give the bonus experience more often.
-constexpr int32_t kBonusExperiencePercent[] = {1, 6, 12, 19, 35};
 
 bool TileInView(const Monster& monster) {
     const Floor* floor = FloorAt(monster.floor);
@@ -36,18 +34,14 @@ void PrintKillMessage(const Monster& monster) {
 void GiveExperience(const Monster& monster) {
     Player& p = player;
     bool gives = true;
-    // Pack creatures come in numbers: one in three gives nothing.
     if (monster.ability == kAbilityPack) {
-        const int32_t roll = rng.Random(3);
+        const int32_t roll = rng.Random(kPackKillsPerEmptyOne);
         gives = roll != 0;
     }
     if (gives) {
-        int32_t group = BlockOf(p.currentFloor);
-        if (group < 0) group = 0;
-        if (group > 4) group = 4;
         const int32_t roll = rng.Random(100);
         const int64_t experience = monster.experience > 0 ? monster.experience : 0;
-        p.experience += roll < kBonusExperiencePercent[group] ? 2 * experience : experience;
+        p.experience += roll < kBonusExperiencePercent[ClampedBlockOf(p.currentFloor)] ? 2 * experience : experience;
     }
     p.LevelUp(false, false);
 }

@@ -2,6 +2,8 @@
 // before, each leaving an item of about the monster's level or a little gold.
 #include "monsters/monster_drops.h"
 
+#include <iterator>
+
 #include "floors/floor_population.h"
 #include "items/worn_gear.h"
 #include "toolkit/random_mother.h"
@@ -15,13 +17,9 @@ namespace {
 // The deeper the block of floors, the smaller the step by which each further
 // drop becomes less likely.
 constexpr int32_t kDropSteps[] = {11, 10, 9, 8, 7};
+static_assert(static_cast<int32_t>(std::size(kDropSteps)) == kBlockCount, "a step for each block");
 
-int32_t DropStep() {
-    int32_t group = BlockOf(player.currentFloor);
-    if (group < 0) group = 0;
-    if (group > 4) group = 4;
-    return kDropSteps[group];
-}
+int32_t DropStep() { return kDropSteps[ClampedBlockOf(player.currentFloor)]; }
 
 void DropGold(Tile& tile, int32_t level) {
     const int32_t extra = rng.Random(3 * level + 1);

@@ -24,7 +24,7 @@ void TransferMonsterRecord(Stream& stream, Record& monster) {
     stream.Field(monster.level);
     stream.Field(monster.previousX);
     stream.Field(monster.previousY);
-    stream.Field(monster.floor, 0, kFloorCount - 1);
+    stream.Field(monster.floor, 0, kLastFloor);
     stream.Field(monster.experience);
     stream.Field(monster.hp);
     stream.Field(monster.maxHp);

@@ -35,7 +35,7 @@ int32_t EnvironmentChange() {
         if (feeling == kFeelingCold) change -= (1 + DepthTerm(floor)) / 2;
     } else {
         change += static_cast<int32_t>((1.43 * floor + 1) / 10) + static_cast<int32_t>(0.715 * floor);
-        if (player.startMode == 1 && floor < kShortcutTopFloor + kFloorsPerBlock) change += 1;
+        if (player.StartsByShortcut() && floor < kShortcutTopFloor + kFloorsPerBlock) change += 1;
         if (change == 0) change = 1;
         if (feeling == kFeelingWarm) change += (1 + DepthTerm(floor)) / 2;
         if (feeling == kFeelingCold) change += -1 - DepthTerm(floor);

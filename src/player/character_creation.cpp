@@ -141,10 +141,10 @@ void AskShortcut() {
     };
     for (int32_t row = 0; row < 6; ++row) DrawText(kExplanation[row], 1, 15 + row, kCyan);
     if (ReadChoice(2) == 0) {
-        player.startMode = 0;
+        player.startMode = kStartMainEntrance;
         return;
     }
-    player.startMode = 1;
+    player.startMode = kStartShortcut;
     player.gold = 350;
     player.demonSlainFlags[kVirve] = 1;  // the first block's demon guards the way down
     player.currentFloor = kShortcutTopFloor;
@@ -207,7 +207,7 @@ void ApplyWeaponry(bool random, int32_t trainingChoice, std::string& description
     player.profShield += weaponry.shield;
     player.profRanged += weaponry.ranged;
     player.profTwoWeapon += weaponry.twoWeapon;
-    if (player.startMode == 1) {
+    if (player.StartsByShortcut()) {
         for (int32_t* proficiency : {&player.profOneHanded, &player.profTwoHanded, &player.profShield,
                                      &player.profThrown, &player.profRanged, &player.profTwoWeapon}) {
             ++*proficiency;
@@ -327,7 +327,7 @@ void CreateCharacter() {
     ApplyTrainedAttribute(random, race, description);
     AskName(description, random);
     AskGender(random);
-    if (player.startMode == 1) {
+    if (player.StartsByShortcut()) {
         for (int32_t levelUp = 0; levelUp < 3; ++levelUp) {
             player.experience = player.levelThreshold;
             player.LevelUp(true, false);

@@ -160,7 +160,7 @@ std::vector<const char*> AilmentsAndEffects() {
 // a floor with two such tiles is listed twice.
 std::string RememberedFloors(char glyph) {
     std::string list;
-    const int32_t last = std::min(player.deepestFloor, kFloorCount - 1);
+    const int32_t last = std::min(player.deepestFloor, kLastFloor);
     for (int32_t index = player.StartingFloor(); index <= last; ++index) {
         const Floor& floor = floorArray[index];
         for (int32_t x = 0; x < kFloorWidth; ++x) {

@@ -118,7 +118,7 @@ int32_t ComputeFinalScore(int32_t demonFlags) {
         for (const ItemData& item : player.inventory) score += IsFood(item) ? 1 : 0;
     }
     for (int32_t flag = 0; flag < demonFlags; ++flag) score += player.demonSlainFlags[flag] == 1 ? kDemonBonus : 0;
-    if (player.demonSlainFlags[kFinalDemon] == 1) score += 35 - player.currentFloor;
+    if (player.demonSlainFlags[kFinalDemon] == 1) score += kFloorCount - player.currentFloor;
     return score;
 }
 

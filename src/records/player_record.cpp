@@ -40,8 +40,8 @@ void TransferPlayerFields(Stream& stream, Record& p) {
     stream.Text(p.pronoun, kPronounFileWidth);
     stream.Field(p.x, 0, kFloorWidth - 1);
     stream.Field(p.y, 0, kFloorHeight - 1);
-    stream.Field(p.currentFloor, 0, kFloorCount - 1);
-    stream.Field(p.deepestFloor, 0, kFloorCount - 1);
+    stream.Field(p.currentFloor, 0, kLastFloor);
+    stream.Field(p.deepestFloor, 0, kLastFloor);
     stream.Field(p.gold);
     for (EquipSlot slot : kSlotFileOrder) stream.Field(p.equipSlots[slot]);
     stream.Field(p.carryingCapacity);

@@ -181,7 +181,7 @@ std::string Summary(const Report& r) {
         text += FormatText("%s scored %d points after saving the game %s.\n", p.subject.c_str(), r.score,
                            saves.c_str());
     }
-    const bool shortcut = player.startMode == 1;
+    const bool shortcut = player.StartsByShortcut();
     // The first major demon counts among the kills of a character that skipped its floors.
     text += FormatText("%s slew %d monsters during the quest.\n", p.subject.c_str(), player.kills + (shortcut ? 1 : 0));
     text += FormatText(r.majorDemons == 1 ? "%d of those was a major demon.\n" : "%d of those were major demons.\n",
@@ -384,7 +384,7 @@ const char* LayoutPhrase(int32_t layoutType) {
 }
 
 std::string LayoutsBelow() {
-    const int32_t named = std::min(BlockOf(player.deepestFloor), kBlockCount - 1);
+    const int32_t named = std::min(BlockOf(player.deepestFloor), kLastBlock);
     if (named < 1) return "";
     std::string text = "Below the normal dungeon was ";
     for (int32_t k = 1; k <= named; ++k) {
@@ -464,7 +464,7 @@ bool IsAltar(const Tile& tile) { return tile.glyph == kAltarGlyph && tile.colour
 bool IsSmith(const Tile& tile) { return tile.glyph == kDeepSmithGlyph; }
 
 std::string FeaturesFound(const Pronouns& p) {
-    const int32_t deepest = std::min(player.deepestFloor, kFloorCount - 1);
+    const int32_t deepest = std::min(player.deepestFloor, kLastFloor);
     int32_t altars = 0;
     int32_t smiths = 0;
     int32_t sagesMet = 0;

@@ -16,7 +16,7 @@ template <typename Stream, typename Sage>
 void TransferSageRecord(Stream& stream, Sage& sage) {
     stream.Field(sage.x, 0, kFloorWidth - 1);
     stream.Field(sage.y, 0, kFloorHeight - 1);
-    stream.Field(sage.floor, 0, kFloorCount - 1);
+    stream.Field(sage.floor, 0, kLastFloor);
     stream.Field(sage.priceLevel);
     stream.Field(sage.seen);
     stream.Padding(3);

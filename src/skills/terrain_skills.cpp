@@ -1,7 +1,5 @@
 // The skills that change the ground around the character: the yell that brings
 // ice down, iceballs made from icy floor, walls broken into ice, traps disarmed.
-#include <cstring>
-
 #include "player/damage_terms.h"
 #include "skills/skill_effects.h"
 #include "toolkit/drawing.h"
@@ -22,14 +20,6 @@ constexpr char kSkillMark = '*';
 
 // Tile (0, 0) is always wall, so its colour is the floor's scheme.
 ColourCode SchemeOf(const Floor& floor) { return floor.At(0, 0).colour; }
-
-// The first kind named exactly so, or -1.
-int32_t KindNamed(const char* name) {
-    for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
-        if (std::strcmp(itemKinds[kind].name, name) == 0) return kind;
-    }
-    return kNoItemKind;
-}
 
 bool IsOnBorder(int32_t x, int32_t y) { return x == 0 || x == kFloorWidth - 1 || y == 0 || y == kFloorHeight - 1; }
 
@@ -94,7 +84,7 @@ int32_t PerformCreateIceballs(Player& p) {
     p.bodyTemperature -= Trunc((f * 1.43 + 1.0) / 7.0 + 1.0) + 25;
     // The ice is used up: white floor makes no more iceballs.
     tile->colour = kSnowyGround;
-    const int32_t kind = KindNamed(kIceballName);
+    const int32_t kind = ItemKindNamed(kIceballName);
     if (kind != kNoItemKind) {
         tile->PutItemOnTile(kind, kRollDurability, kRollBlessing, kNotIdentified, kMadeByGame, kRollPrefix, kNotEmpty);
         tile->RefreshTopItem();

@@ -8,7 +8,7 @@
 //     template <typename Stream, typename Record>
 //     void TransferThing(Stream& stream, Record& thing) {
 //         stream.Field(thing.count);
-//         stream.Field(thing.floor, 0, kFloorCount - 1);  // checked when read
+//         stream.Field(thing.floor, 0, kLastFloor);  // checked when read
 //         stream.Text(thing.name, sizeof thing.name);
 //         stream.Padding(2);
 //     }

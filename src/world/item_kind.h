@@ -1,6 +1,7 @@
 #pragma once
 // The 250 item kinds, loaded from the item data file at start-up.
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "toolkit/colour.h"
@@ -60,5 +61,24 @@ inline const ItemKind* ItemKindAt(int32_t kind) { return IsItemKindIndex(kind) ?
 // The kind of an item; null for no item or a kind out of range.
 inline const ItemKind* KindOf(const ItemData* item) { return item == nullptr ? nullptr : ItemKindAt(item->kind); }
 inline const ItemKind* KindOf(const ItemData& item) { return ItemKindAt(item.kind); }
+// True when the kind carries exactly that name (case counts); the field is read
+// no further than its own size.
+inline bool HasName(const ItemKind& kind, const char* name) {
+    return std::strncmp(kind.name, name, sizeof kind.name) == 0;
+}
+// Which kind the look-up by name gives when several kinds carry the name: the
+// item data compiler refuses two kinds of one name, but a data file made by
+// other means may hold them. The game takes the first; the starting kit, the last.
+enum class NameTie { kFirstKind, kLastKind };
+// The kind of that exact name, or kNoItemKind when no kind carries it.
+inline int32_t ItemKindNamed(const char* name, NameTie tie = NameTie::kFirstKind) {
+    int32_t found = kNoItemKind;
+    for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
+        if (!HasName(itemKinds[kind], name)) continue;
+        found = kind;
+        if (tie == NameTie::kFirstKind) break;
+    }
+    return found;
+}
 // The kind named "arrow", which bows shoot; start-up finds it, -1 until then.
 extern int32_t arrowKindIndex;

@@ -19,6 +19,9 @@ class Monster;
 
 enum Race : int32_t { kRaceHuman = 1, kRaceElven = 2, kRaceDwarven = 3 };
 enum Training : int32_t { kTrainingWarrior = 1, kTrainingArcher = 2, kTrainingRanger = 3 };
+// Where the game began, as the save file keeps it: the main entrance on the
+// first floor, or the shortcut past the first block.
+enum StartMode : int32_t { kStartMainEntrance = 0, kStartShortcut = 1 };
 enum FightingStyle : int32_t {
     kStyleNormal = 1,
     kStyleAggressive = 2,
@@ -109,7 +112,8 @@ public:
     }
     const ItemData* EquippedItem(int32_t slot) const { return const_cast<Player*>(this)->EquippedItem(slot); }
     // The floor the game began on, from which the ascend command leaves the dungeon.
-    int32_t StartingFloor() const { return startMode == 1 ? kShortcutTopFloor : 0; }
+    int32_t StartingFloor() const { return StartsByShortcut() ? kShortcutTopFloor : 0; }
+    bool StartsByShortcut() const { return startMode == kStartShortcut; }
 
     // ---- player/: record, derived statistics, commands, conditions, progression ----
     void RecomputePlayerStats();
@@ -486,7 +490,7 @@ public:
     uint8_t dotBound = 0;
     uint8_t besideNpc = 0;
     int32_t traits[kTraitCount] = {};
-    int32_t startMode = 0;
+    int32_t startMode = kStartMainEntrance;
     uint8_t mapDrawnFlag = 0;
 };
 

@@ -88,6 +88,26 @@ bool IsTheProjects(const IncludeLine& include, const fs::path& sources) {
     return !include.angled || (slash != std::string::npos && fs::is_directory(sources / include.name.substr(0, slash)));
 }
 
+// The file an include of `from` reaches, found as the compiler finds it: a name in
+// quotes first beside the including file, then in src/, the one folder the build
+// names; one in angle brackets in src/ only. Empty when neither holds the file.
+fs::path Reached(const IncludeLine& include, const fs::path& from, const fs::path& sources) {
+    std::vector<fs::path> places;
+    if (!include.angled) places.push_back(from.parent_path());
+    places.push_back(sources);
+    for (const fs::path& place : places) {
+        const fs::path candidate = (place / include.name).lexically_normal();
+        if (fs::is_regular_file(candidate)) return candidate;
+    }
+    return {};
+}
+
+// Where a reached file lies in src/ ("game/game.h"); empty for a file outside it.
+std::string PathInSources(const fs::path& file, const fs::path& sources) {
+    const std::string relative = file.lexically_relative(sources.lexically_normal()).generic_string();
+    return relative.empty() || relative.rfind("..", 0) == 0 ? "" : relative;
+}
+
 // What breaks the layers in the src/ of the tree at root, one message a breach;
 // `checked` counts the project's includes read.
 std::vector<std::string> LayerBreaches(const fs::path& root, int& checked) {
@@ -104,14 +124,21 @@ std::vector<std::string> LayerBreaches(const fs::path& root, int& checked) {
         for (const IncludeLine& include : Includes(entry.path())) {
             if (!IsTheProjects(include, sources)) continue;
             ++checked;
-            const int toLayer = LayerOf(include.name);
             const std::string what = "src/" + from + " (" + kLayerNames[fromLayer] + ") includes " + include.name;
-            if (!fs::exists(sources / include.name)) {
-                breaches.push_back(what + ", which is no file of src/");
+            const fs::path reached = Reached(include, entry.path(), sources);
+            if (reached.empty()) {
+                breaches.push_back(what + ", which reaches no file");
+                continue;
+            }
+            const std::string to = PathInSources(reached, sources);
+            const std::string where = ", which reaches " + reached.lexically_relative(root.lexically_normal()).generic_string();
+            const int toLayer = to.empty() ? -1 : LayerOf(to);
+            if (to.empty()) {
+                breaches.push_back(what + where + ", no file of src/");
             } else if (toLayer == -1) {
-                breaches.push_back(what + ", which lies in a folder that has no layer");
+                breaches.push_back(what + where + ", in a folder that has no layer");
             } else if (toLayer > fromLayer) {
-                breaches.push_back(what + " (" + kLayerNames[toLayer] + "), a layer above its own");
+                breaches.push_back(what + where + " (" + kLayerNames[toLayer] + "), a layer above its own");
             }
         }
     }
@@ -133,30 +160,51 @@ TEST(Layers, NoSourceIncludesALayerAboveItsOwn) {
 }
 
 // A world file reaching up to the game is caught however the include is written,
-// a way round through another folder among them; the system's headers in angle
-// brackets are no part of the layers.
+// a way round through another folder among them, and named by the file the
+// compiler reaches; the system's headers in angle brackets are no part of the
+// layers, and a name in quotes is found beside the including file first.
 TEST(Layers, AnUpwardIncludeIsCaughtInQuotesAndInAngleBrackets) {
     const ScopedWorkingDirectory scratch;
-    for (const char* folder : {"src/toolkit", "src/world", "src/game"}) fs::create_directories(scratch.Path() / folder);
-    std::ofstream(scratch.Path() / "src/toolkit/colour.h") << "#pragma once\n";
-    std::ofstream(scratch.Path() / "src/game/game.h") << "#pragma once\n";
+    for (const char* folder : {"src/toolkit", "src/world", "src/game", "tests"}) {
+        fs::create_directories(scratch.Path() / folder);
+    }
+    for (const char* file : {"src/toolkit/colour.h", "src/world/floor.h", "src/game/game.h", "tests/helper.h"}) {
+        std::ofstream(scratch.Path() / file) << "#pragma once\n";
+    }
+    // What the one breach says after the include's name; empty for none.
+    const std::string upward = ", which reaches src/game/game.h (game), a layer above its own";
     struct Case {
         const char* line;
-        bool caught;
+        std::string breach;
     };
     const Case cases[] = {
-        {"#include \"game/game.h\"", true},  {"#include <game/game.h>", true},
-        {"  #  include <game/game.h>", true}, {"#include<game/game.h>", true},
-        {"#include <world/gone.h>", true},    {"#include <toolkit/colour.h>", false},
-        {"#include <vector>", false},         {"#include <gtest/gtest.h>", false},
-        {"#include \"world/../game/game.h\"", true}, {"#include <world/./../game/game.h>", true},
-        {"#include \"game/../toolkit/colour.h\"", false}, {"#include \"../src/game/game.h\"", true},
+        {"#include \"game/game.h\"", upward},
+        {"#include <game/game.h>", upward},
+        {"  #  include <game/game.h>", upward},
+        {"#include<game/game.h>", upward},
+        {"#include <world/gone.h>", ", which reaches no file"},
+        {"#include \"gone.h\"", ", which reaches no file"},
+        {"#include <toolkit/colour.h>", ""},
+        {"#include <vector>", ""},
+        {"#include <gtest/gtest.h>", ""},
+        {"#include \"world/../game/game.h\"", upward},
+        {"#include <world/./../game/game.h>", upward},
+        {"#include \"game/../toolkit/colour.h\"", ""},
+        {"#include \"../src/game/game.h\"", upward},
+        {"#include \"../game/game.h\"", upward},
+        {"#include \"floor.h\"", ""},
+        {"#include \"../../tests/helper.h\"", ", which reaches tests/helper.h, no file of src/"},
     };
     for (const Case& c : cases) {
         std::ofstream(scratch.Path() / "src/world/vocabulary.h") << "#pragma once\n" << c.line << "\n";
         int checked = 0;
         const std::vector<std::string> breaches = LayerBreaches(scratch.Path(), checked);
-        EXPECT_EQ(breaches.size(), c.caught ? 1u : 0u) << c.line << "\n" << Lines(breaches);
+        if (c.breach.empty()) {
+            EXPECT_TRUE(breaches.empty()) << c.line << "\n" << Lines(breaches);
+        } else {
+            ASSERT_EQ(breaches.size(), 1u) << c.line << "\n" << Lines(breaches);
+            EXPECT_TRUE(breaches[0].ends_with(c.breach)) << c.line << "\n" << breaches[0];
+        }
     }
 }
 
@@ -170,8 +218,10 @@ std::map<std::string, std::set<std::string>> RuleFolderIncludes(const fs::path& 
         if (LayerOf(from) != 2) continue;
         const std::string fromFolder = from.substr(0, from.find('/'));
         for (const IncludeLine& include : Includes(entry.path())) {
-            if (!IsTheProjects(include, sources) || LayerOf(include.name) != 2) continue;
-            const std::string toFolder = include.name.substr(0, include.name.find('/'));
+            if (!IsTheProjects(include, sources)) continue;
+            const std::string to = PathInSources(Reached(include, entry.path(), sources), sources);
+            if (to.empty() || LayerOf(to) != 2) continue;
+            const std::string toFolder = to.substr(0, to.find('/'));
             if (toFolder != fromFolder) folders[fromFolder].insert(toFolder);
         }
     }

@@ -35,4 +35,13 @@ TEST(FloorBlocks, TheBlockTheDemonFloorsAndTheDepthTierAtTheEdges) {
     EXPECT_EQ(DemonFloorOfBlock(kBlockCount - 1), kLastFloor);
 }
 
+// A table with a row a block is read at the nearest block for any number: far
+// above the surface, on it, inside, and on and past the last floor.
+TEST(FloorBlocks, TheClampedBlockStaysWithinTheFive) {
+    const int32_t cases[][2] = {
+        {-8, 0}, {-7, 0}, {-1, 0}, {0, 0}, {6, 0}, {7, 1}, {27, 3}, {28, 4}, {34, 4}, {35, 4}, {100, 4},
+    };
+    for (const auto& [floor, block] : cases) EXPECT_EQ(ClampedBlockOf(floor), block) << floor;
+}
+
 }  // namespace

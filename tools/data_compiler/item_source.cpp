@@ -9,6 +9,7 @@
 #include <span>
 
 #include "floors/floor_population.h"
+#include "folk/crafting_rules.h"
 #include "items/item_kinds.h"
 #include "items/item_names.h"
 #include "items/starting_kit.h"
@@ -505,8 +506,8 @@ void CheckRandomCoverage(const Rules& rules) {
     }
 }
 
-// The deep smith turns a material of tier P into armour of depth 10P-5 or a
-// weapon of depth 10P-5 or 10P-10, named after the tier.
+// The deep smith turns a material of a tier into armour of the deeper crafted
+// depth, named after the tier, or a weapon of either crafted depth.
 void CheckCrafting(const Rules& rules) {
     static const char* const armourTiers[] = {"leather", "bronze", "iron", "mithril", "dragon scale"};
     static_assert(static_cast<int32_t>(std::size(armourTiers)) == kMaterialTierCount,
@@ -526,11 +527,7 @@ void CheckCrafting(const Rules& rules) {
     }
     auto firstAt = [&](int32_t type, int32_t subtype, int32_t depth) {
         for (size_t i = 0; i < rules.source.kinds.size(); ++i) {
-            const ItemKind& kind = rules.source.kinds[i];
-            if (kind.inUse != 0 && kind.special == 0 && kind.type == type && kind.subtype == subtype &&
-                kind.depthLevel == depth) {
-                return static_cast<int>(i);
-            }
+            if (IsCraftedKind(rules.source.kinds[i], CraftWish{type, subtype}, depth)) return static_cast<int>(i);
         }
         return -1;
     };
@@ -540,17 +537,17 @@ void CheckCrafting(const Rules& rules) {
                                             ": exchange needs at least two");
         }
         for (int32_t subtype = kSubtypeHelmet; subtype <= kSubtypeChest; ++subtype) {
-            const int found = firstAt(kItemArmour, subtype, 10 * tier - 5);
+            const int found = firstAt(kItemArmour, subtype, DeeperCraftedDepth(tier));
             if (found < 0) {
                 rules.BrokeSection(kItemArmour, "crafting", "no armour of subtype " + std::to_string(subtype) + " at depth " +
-                                                std::to_string(10 * tier - 5) + " for tier " + std::to_string(tier));
+                                                std::to_string(DeeperCraftedDepth(tier)) + " for tier " + std::to_string(tier));
             } else if (std::string(rules.source.kinds[found].name).rfind(armourTiers[tier - 1], 0) != 0) {
                 rules.Broke(found, "crafting", std::string("tier ") + std::to_string(tier) + " armour is " +
                                                    armourTiers[tier - 1]);
             }
         }
         for (int32_t subtype : {kSubtypeOneHanded, kSubtypeTwoHanded, kSubtypeRanged}) {
-            for (int32_t depth : {10 * tier - 5, 10 * tier - 10}) {
+            for (int32_t depth : {DeeperCraftedDepth(tier), ShallowerCraftedDepth(tier)}) {
                 if (firstAt(kItemWeapon, subtype, depth) < 0) {
                     rules.BrokeSection(kItemWeapon, "crafting", "no weapon of subtype " + std::to_string(subtype) + " at depth " +
                                                     std::to_string(depth) + " for tier " + std::to_string(tier));

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,9 +105,7 @@ bool LoadData() {
     if (monsterKinds.ReadMonsterKinds("monsters.hmd") != DataFileResult::kRead) return false;
     if (itemKinds.ReadItemKinds("items.hmd") != DataFileResult::kRead) return false;
     itemKinds.MapItemColours();
-    for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
-        if (std::strcmp(itemKinds[kind].name, kArrowName) == 0) arrowKindIndex = kind;
-    }
+    arrowKindIndex = ItemKindNamed(kArrowName);
     return true;
 }
 

@@ -4,17 +4,22 @@
 #include <vector>
 
 #include "duel_floor_kinds.h"
+#include "monsters/kill_experience.h"
+#include "world/floor_blocks.h"
 #include "world/monster_abilities.h"
 #include "world/monster_kind.h"
 #include "world/player.h"
 
 namespace {
 
-// The game's experience rules for a kill: one pack monster in three gives
-// nothing, and the chance of twice the experience grows by groups of seven floors.
-constexpr double kPackShare = 2.0 / 3.0;
-constexpr int32_t kFloorsPerGroup = 7;
-constexpr double kDoubleChance[] = {0.01, 0.06, 0.12, 0.19, 0.35};
+// The share of pack monsters that give their experience: all but one in so many.
+constexpr double kPackShare =
+    static_cast<double>(kPackKillsPerEmptyOne - 1) / static_cast<double>(kPackKillsPerEmptyOne);
+
+// The chance of twice the experience on the floor, by the game's table of blocks.
+double DoubleChance(int32_t floor) {
+    return static_cast<double>(kBonusExperiencePercent[ClampedBlockOf(floor)]) / 100.0;
+}
 
 // An average kill on the floor: every kind the floor spawns is taken as often.
 double ExperienceOfAKill(int32_t floor) {
@@ -25,8 +30,7 @@ double ExperienceOfAKill(int32_t floor) {
         const MonsterKind& kind = monsterKinds[k];
         sum += static_cast<double>(kind.experience) * (kind.ability == kAbilityPack ? kPackShare : 1.0);
     }
-    const int32_t group = floor / kFloorsPerGroup < 4 ? floor / kFloorsPerGroup : 4;
-    return sum / static_cast<double>(kinds.size()) * (1.0 + kDoubleChance[group]);
+    return sum / static_cast<double>(kinds.size()) * (1.0 + DoubleChance(floor));
 }
 
 }  // namespace
