@@ -1,6 +1,5 @@
 // Using an item from the inventory: potions and wands go to their own rules,
 // food is eaten (or drunk) here and warms the character.
-#include <cstring>
 #include <string>
 
 #include "item_use/item_use_redraws.h"
@@ -14,8 +13,6 @@
 #include "world/unique_demon_names.h"
 
 namespace {
-
-bool IsNamed(const ItemKind& kind, const char* name) { return std::strcmp(kind.name, name) == 0; }
 
 // The seed warms three times in four until the final demon falls, then chills three times in four.
 void SeedTurnsTemperature(Player& p) {
@@ -33,8 +30,8 @@ void SeedTurnsTemperature(Player& p) {
 
 void EatFood(Player& p, int32_t index) {
     const ItemKind& kind = itemKinds[p.inventory[index].kind];
-    const bool seed = IsNamed(kind, kSpottedSeedName);
-    const bool mead = IsNamed(kind, kFiremeadName);
+    const bool seed = HasName(kind, kSpottedSeedName);
+    const bool mead = HasName(kind, kFiremeadName);
     // A meal never warms past the top of the hot band, except the spotted seed.
     if (p.bodyTemperature > kHotUpTo && !seed) {
         PrintWords("But you really don't need it! ");
@@ -54,7 +51,7 @@ void EatFood(Player& p, int32_t index) {
         const int32_t dizzy = rng.Random(6);
         p.dizziness += 4 + dizzy;
     }
-    if (IsNamed(kind, kFlamerootName)) {
+    if (HasName(kind, kFlamerootName)) {
         PrintWords("Eating this feels as if a baby red dragon was scorching your throat and stomach! ");
         p.hp += Trunc(p.maxHp * -0.085);
         if (p.hp < 1) p.CheckPlayerDeath("A flameroot burned HIS stomach fatally.", kDungeonKiller);
