@@ -46,8 +46,9 @@
 // - toolkit/terminal.cpp: keyWaitHook and keyWaitHookSliceMs, a test seam; the
 //   program's reset removes it; toolkit/terminal.cpp: heldReads, the key reads
 //   answered while a termination waited, which starts over as soon as none waits.
-// - toolkit/platform.cpp: fileStepsBeforeFault, the file fault seam; the
-//   program's reset turns it off.
+// - toolkit/platform.cpp: fileStepsBeforeFault, the file fault seam;
+//   toolkit/platform.cpp: beforeLockCheck, the lock check seam; the program's
+//   reset turns both off.
 // - monsters/monster_list.cpp: knownTail and headOfKnownTail, where the list
 //   last ended; monsters/monster_occupancy.cpp: firstOnSquare, the monsters
 //   filed by square. Freeing the monster list (monsterListHead) forgets them.
@@ -59,7 +60,8 @@
 //   each call. Not reset.
 // - shell/character_claim.cpp: characterLock, the lock on the character this
 //   program plays; shell/character_claim.cpp: characterName, the name it was
-//   claimed by. The program's reset lets both go (ReleaseCharacter).
+//   claimed by; shell/character_claim.cpp: characterSave, what it found or left
+//   at its save path. The program's reset lets all three go (ReleaseCharacter).
 // - player/damage_ranges.cpp: meleeDamageBuffer and rangedDamageBuffer, written
 //   afresh by each call. Not reset.
 
@@ -132,6 +134,7 @@ void ResetProgramState(uint32_t seed) {
     ResetDrawingState();                // toolkit/drawing.cpp: remembered cells, cut draws, real waits
     SetKeyWaitHook(nullptr);            // toolkit/terminal.cpp
     PlatformFailFileStep(0);            // toolkit/platform.cpp
+    PlatformBeforeLockCheck(nullptr);   // toolkit/platform.cpp
 
     ResetGameState(seed);
 }

@@ -6,6 +6,7 @@
 #include "game/screen_redraw.h"
 #include "game/title_screen.h"
 #include "records/save_game.h"
+#include "shell/character_claim.h"
 #include "shell/command_line.h"
 #include "toolkit/program_end.h"
 #include "toolkit/toolkit_hooks.h"
@@ -46,9 +47,11 @@ void RedrawAfterHistory() {
     if (player.hp > 0 && RestoreMapView()) RedrawWholeScreen();
 }
 
-// The monsters are the one thing the game holds that the program's end frees.
-void FreeMonsters() {
+// What the program's end lets go: the monsters, and the character with its
+// lock file, which lasts no longer than the game that holds it.
+void ReleaseGame() {
     if (monsterListHead != nullptr) FreeAllMonsters();
+    ReleaseCharacter();
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ void InstallToolkitHooks() {
     toolkitHooks.historyClosed = RedrawAfterHistory;
     toolkitHooks.terminate = EndOnTermination;
     toolkitHooks.holdTermination = AtTheEdgeOfDeath;
-    toolkitHooks.releaseGame = FreeMonsters;
+    toolkitHooks.releaseGame = ReleaseGame;
 }
 
 void InstallGameHooks() {

@@ -14,6 +14,7 @@
 #include "records/post_mortem.h"
 #include "records/save_game.h"
 #include "records/save_game_screen.h"
+#include "shell/character_claim.h"
 #include "shell/command_line.h"
 #include "shell/key_bindings.h"
 #include "shell/tutorial.h"
@@ -82,13 +83,21 @@ void DrawVersion() {
 bool ChooseNamedGame() {
     const std::string name = NamedCharacter();
     const std::string saveName = SaveFileName(name);
-    if (!PlatformPathExists(saveName)) {
+    const PathKind kind = PlatformPathKind(saveName);
+    if (kind == PathKind::kNothing) {
         CreateCharacter();
         return true;
     }
-    // Something that cannot be read has the save's name: a new character's
-    // first save would take its place, so nothing is played.
-    if (!PlatformCanRead(saveName)) {
+    // A link is never followed to a save (another character's, played by
+    // another game), and a folder or a pipe holds none: a new character's
+    // first save would take its place, so nothing is played, and it stays.
+    const std::string notASave = NotASaveLine(saveName, kind);
+    if (!notASave.empty()) {
+        ShowSaveNotAFile(notASave);
+        QuitGame();
+    }
+    // A save that cannot be read: the same.
+    if (!PlatformCanRead(saveName, Links::kRefuse)) {
         ShowSaveDamaged();
         QuitGame();
     }

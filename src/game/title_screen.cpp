@@ -107,8 +107,16 @@ bool ClaimSavedCharacter(const std::string& name) {
         return false;
     }
     // Enter alone names no save (nor the file ".hmd").
-    if (name.empty() || !PlatformPathExists(SaveFileName(name))) {
+    const PathKind kind = name.empty() ? PathKind::kNothing : PlatformPathKind(SaveFileName(name));
+    if (kind == PathKind::kNothing) {
         ShowSaveMissing();
+        return false;
+    }
+    // A link is not followed (two games would play the save it points to),
+    // and a folder or a pipe holds no save: each is refused and stays.
+    const std::string notASave = NotASaveLine(SaveFileName(name), kind);
+    if (!notASave.empty()) {
+        ShowSaveNotAFile(notASave);
         return false;
     }
     switch (ClaimCharacter(name)) {

@@ -245,35 +245,43 @@ struct NameRefusal {
 
 constexpr const char* kSavedNameHeadline = "You can't use a saved character's name.";
 
+constexpr const char* kNameHereHeadline = "You can't use that name here.";
+
 // Why a new character can't take the name, or nullopt when it can. A name
 // that passes is held from here to the end of the game, so that no other
-// game makes or loads the same character meanwhile.
+// game makes or loads the same character meanwhile; a refused one leaves
+// nothing behind, not even its lock file.
 std::optional<NameRefusal> RefuseName(const std::string& name) {
     const std::string save = SaveFileName(name);
     // Its first save would replace the game's own file (the hall of fame,
-    // the data), or be put aside as a damaged score file and be lost.
-    if (IsGameFileName(name)) {
+    // the data), or be put aside as a damaged score file and be lost; its
+    // lock would hold the hall of fame's for the whole game.
+    const std::string gameFile = GameFileTakenBy(name);
+    if (!gameFile.empty()) {
         return NameRefusal{"You can't use the name of one of the game's own files.",
-                           "Its save would take the place of " + save + "."};
+                           gameFile == save ? "Its save would take the place of " + save + "."
+                                            : "Its lock file would take the place of " + gameFile + "."};
     }
     // The claim comes first: a game that held the name until now has written
     // its save before letting go, and the look below finds it.
     const CharacterClaim claim = ClaimCharacter(name);
     // Whatever stands at the save's path, readable or not (another user's
     // save, a folder, a link), the first save would replace it.
-    if (PlatformPathExists(save)) {
+    const PathKind standing = PlatformPathKind(save);
+    if (standing != PathKind::kNothing) {
         ReleaseCharacter();
+        const std::string notASave = NotASaveLine(save, standing);
+        if (!notASave.empty()) return NameRefusal{kNameHereHeadline, notASave};
         return NameRefusal{kSavedNameHeadline, "Rename the save file or move it elsewhere."};
     }
     switch (claim) {
         case CharacterClaim::kClaimed: return std::nullopt;
         case CharacterClaim::kPlayedElsewhere:
-            return NameRefusal{kSavedNameHeadline, "Another game is playing that character now."};
+            return NameRefusal{kNameHereHeadline, "Another game is playing that character now."};
         case CharacterClaim::kCannotLock: break;
     }
     // Nothing could keep a second game of the name out.
-    return NameRefusal{"You can't use that name here.",
-                       "Its lock file " + CharacterFileName(name, ".lock") + " can't be opened."};
+    return NameRefusal{kNameHereHeadline, "Its lock file " + LockFileName(name) + " can't be opened."};
 }
 
 void DrawCentred(const std::string& text, int32_t row, ColourCode colour) {
@@ -296,8 +304,6 @@ void AskName(const std::string& description, bool random) {
             SetName(name);
             return;
         }
-        // The lines stand alone, not amid the ends of a random character's description.
-        DrawText(std::string(80, ' '), 0, 15, kBlack);
         DrawCentred(refusal->headline, 15, kRed);
         DrawCentred(refusal->reason, 16, kRed);
         ReadKey();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "toolkit/data_file.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr size_t kScoreFileSize = kScoreEntryCount * kScoreEntrySize;
 constexpr int32_t kSurfaceBonus = 10;
 constexpr int32_t kDemonBonus = 5;
+// Readings of the score file at one ending, each after its lock was found taken again.
+constexpr int32_t kMostScoreReadings = 100;
 
 template <typename Stream, typename Entry>
 void TransferScoreEntry(Stream& stream, Entry& entry) {
@@ -136,20 +139,46 @@ bool HighScoreTable::SaveHighScores() {
 ScoreOutcome HighScoreTable::RecordAndSaveHighScore(const std::string& endText) {
     // Beside the score file: the file itself is replaced by every write, and a
     // lock on it would go with it.
-    const PlatformFileLock lock(std::string(kScoreFileName) + ".lock");
-    HighScoreTable read;
-    const ScoreFileState state = ReadScoreFile(read);
-    if (state != ScoreFileState::kUnreadable) *this = read;
-    const HighScoreTable kept = *this;
-    ScoreOutcome outcome;
-    outcome.entered = RecordHighScore(endText);
-    const bool writable =
-        state != ScoreFileState::kUnreadable && (state != ScoreFileState::kDamaged || KeepDamagedFileAside());
-    outcome.saved = writable && SaveHighScores();
-    // The Hall of Fame shows what the file keeps: a result that could not be
-    // written is not listed as if it were.
-    if (!outcome.saved) *this = kept;
-    return outcome;
+    PlatformFileLock lock(kScoreLockFileName);
+    // The results of a damaged file once it is put aside: the file is gone
+    // from its name then, and a second reading would find none of them.
+    std::optional<HighScoreTable> salvaged;
+    for (int32_t reading = 1;; ++reading) {
+        HighScoreTable read;
+        ScoreFileState state = ReadScoreFile(read);
+        if (state == ScoreFileState::kMissing && salvaged) {
+            read = *salvaged;
+            state = ScoreFileState::kSound;
+        }
+        if (state != ScoreFileState::kUnreadable) *this = read;
+        const HighScoreTable kept = *this;
+        ScoreOutcome outcome;
+        outcome.entered = RecordHighScore(endText);
+        // Before each rename of the score file: a person may have removed the
+        // lock file meanwhile and another ending taken a new one and written
+        // its result; this table is then read and merged again under the lock
+        // held now, so that neither result is lost. (A lock file removed over
+        // and over in the same instant stops the readings at last.)
+        const bool mayGoOn = reading >= kMostScoreReadings;
+        bool writable = state != ScoreFileState::kUnreadable;
+        if (writable && state == ScoreFileState::kDamaged) {
+            if (lock.Keep() == LockKept::kTakenAgain && !mayGoOn) {
+                *this = kept;
+                continue;
+            }
+            writable = KeepDamagedFileAside();
+            if (writable) salvaged = kept;
+        }
+        if (writable && lock.Keep() == LockKept::kTakenAgain && !mayGoOn) {
+            *this = kept;
+            continue;
+        }
+        outcome.saved = writable && SaveHighScores();
+        // The Hall of Fame shows what the file keeps: a result that could not be
+        // written is not listed as if it were.
+        if (!outcome.saved) *this = kept;
+        return outcome;
+    }
 }
 
 bool HighScoreTable::RecordHighScore(const std::string& endText) {

@@ -25,6 +25,14 @@ void SaveGame() {
         ReportSaveFailure(false);
         return;
     }
+    // Its lock file may have been removed or moved while the game played,
+    // and another game may have played the character meanwhile: nothing of
+    // that game's is written over.
+    const CharacterFiles files = CheckCharacterFiles();
+    if (files != CharacterFiles::kOurs) {
+        ReportSaveRefused(files == CharacterFiles::kHeldElsewhere);
+        return;
+    }
     // A signal may save in the middle of a turn, when monsters that died are
     // only marked: the save holds the living.
     PurgeDeadMonsters();
@@ -38,6 +46,7 @@ void SaveGame() {
         ReportSaveFailure(PlatformPathExists(fileName));
         return;
     }
+    NoteCharacterSave(PlatformIdentityOf(fileName));
     ShowSaved();
     QuitGame();
 }
@@ -45,7 +54,10 @@ void SaveGame() {
 bool LoadGame(const char* name) {
     const std::string fileName = SaveFileName(name == nullptr ? "" : name);
     std::vector<uint8_t> packed;
-    if (name == nullptr || !ReadFileStart(fileName, kMostSaveBytes + 1, packed)) {
+    // Only a file standing at the save's own name: a link there would let a
+    // second game play the save it points to.
+    PlatformFileIdentity read;
+    if (name == nullptr || !ReadFileStart(fileName, kMostSaveBytes + 1, packed, Links::kRefuse, &read)) {
         ShowSaveMissing();
         return false;
     }
@@ -55,8 +67,9 @@ bool LoadGame(const char* name) {
         ShowSaveDamaged();
         return false;
     }
+    NoteCharacterSave(read);
     // Outside "-name" mode a game is played from its save only once.
-    if (!IsNameMode()) PlatformRemoveFile(fileName);
+    if (!IsNameMode()) RemoveCharacterSave();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "records/save_game_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "shell/command_line.h"
@@ -45,6 +46,18 @@ void ReportSaveFailure(bool olderSaveKept) {
     PrintWords("The save file couldn't be written, so the game goes on. ");
     if (olderSaveKept) PrintWords("An older save is kept as it was. ");
     messageLog.FlushMessages(false);
+}
+
+void ReportSaveRefused(bool heldElsewhere) {
+    PrintWords("The save file couldn't be written, so the game goes on. ");
+    PrintWords(heldElsewhere ? "Another game is playing this character now. "
+                             : "Its save file was changed while this game played (another game may have played the "
+                               "character), so it is left as it is. ");
+    messageLog.FlushMessages(false);
+}
+
+void ShowSaveNotAFile(const std::string& line) {
+    ShowLoadRefusal(line, std::max(0, (80 - static_cast<int32_t>(line.size())) / 2));
 }
 
 void ShowSaveMissing() { ShowLoadRefusal("Couldn't open the save file. Are you sure that it exists?", 11); }

@@ -24,5 +24,12 @@ void ShowSaveLockUnopened();
 // A load refused because the name's save would be the game's own file (the
 // hall of fame, the monster data, ...): the file is neither read nor moved.
 void ShowSaveIsGameFile(const std::string& fileName);
+// A load refused because what stands at the save's path is no save (a link,
+// a folder, a pipe): the line that says so, kept as it is.
+void ShowSaveNotAFile(const std::string& line);
+// Through the message log: the save was not written, the game goes on, and
+// why: another game holds the character now, or the save file changed under
+// this game (another game played the character meanwhile).
+void ReportSaveRefused(bool heldElsewhere);
 // Waits for a key and ends the program.
 [[noreturn]] void ShowSaveOfAnotherVersion();

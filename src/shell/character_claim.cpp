@@ -10,6 +10,8 @@ namespace {
 std::optional<PlatformFileLock> characterLock;
 // The name characterLock was claimed by.
 std::string characterName;
+// What this game last found or left at the character's save path.
+PlatformFileIdentity characterSave;
 
 // True when the folder is there, made now or before.
 bool MakeFolder(const std::string& path) { return PlatformMakeDirectory(path) >= 0 && PlatformIsDirectory(path); }
@@ -18,9 +20,10 @@ bool MakeFolder(const std::string& path) { return PlatformMakeDirectory(path) >=
 
 CharacterClaim ClaimCharacter(const std::string& name) {
     ReleaseCharacter();
-    characterLock.emplace(CharacterFileName(name, ".lock"), LockWait::kDontWait);
+    characterLock.emplace(LockFileName(name), LockWait::kDontWait);
     if (characterLock->Held()) {
         characterName = name;
+        characterSave = PlatformIdentityOf(SaveFileName(name));
         return CharacterClaim::kClaimed;
     }
     const bool another = characterLock->TakenByAnother();
@@ -31,6 +34,29 @@ CharacterClaim ClaimCharacter(const std::string& name) {
 void ReleaseCharacter() {
     characterLock.reset();
     characterName.clear();
+    characterSave = PlatformFileIdentity();
+}
+
+CharacterFiles CheckCharacterFiles() {
+    if (!HoldsCharacter()) return CharacterFiles::kNotHeld;
+    // A lock file that cannot be opened now (its folder moved away, a link
+    // put in its place) keeps every other game out as well: no other game
+    // can have played the character through it.
+    if (characterLock->Keep() == LockKept::kTakenByAnother) return CharacterFiles::kHeldElsewhere;
+    // While the lock was gone another game may have played the character and
+    // saved it, or died and removed its save: that is not this game's to undo.
+    if (PlatformIdentityOf(SaveFileName(HeldCharacterName())) != characterSave) return CharacterFiles::kSaveChanged;
+    return CharacterFiles::kOurs;
+}
+
+void NoteCharacterSave(const PlatformFileIdentity& save) { characterSave = save; }
+
+bool RemoveCharacterSave() {
+    if (CheckCharacterFiles() != CharacterFiles::kOurs) return false;
+    const std::string save = SaveFileName(HeldCharacterName());
+    if (!PlatformRemoveFile(save)) return false;
+    NoteCharacterSave(PlatformIdentityOf(save));
+    return true;
 }
 
 bool HoldsCharacter() { return characterLock.has_value(); }
@@ -38,6 +64,18 @@ bool HoldsCharacter() { return characterLock.has_value(); }
 std::string HeldCharacterName() {
     if (IsNameMode()) return NamedCharacter();
     return HoldsCharacter() ? characterName : std::string();
+}
+
+std::string NotASaveLine(const std::string& saveFile, PathKind kind) {
+    switch (kind) {
+        case PathKind::kLink: return saveFile + " is a link, not a save file.";
+        case PathKind::kFolder: return saveFile + " is a folder, not a save file.";
+        case PathKind::kOther: return saveFile + " is a pipe or a device, not a save file.";
+        case PathKind::kNothing:
+        case PathKind::kRegularFile:
+        case PathKind::kUnknown: break;
+    }
+    return "";
 }
 
 std::string ClaimNamedCharacter() {
@@ -54,6 +92,6 @@ std::string ClaimNamedCharacter() {
             return name + " is already being played. A character can be played in one game at a time.";
         case CharacterClaim::kCannotLock: break;
     }
-    return "Couldn't open " + CharacterFileName(name, ".lock") + ", which keeps a second game of " + name +
+    return "Couldn't open " + LockFileName(name) + ", which keeps a second game of " + name +
            " out, so the game doesn't start.";
 }

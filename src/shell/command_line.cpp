@@ -31,13 +31,18 @@ std::string CharacterFileName(const std::string& name, const std::string& suffix
 
 std::string SaveFileName(const std::string& name) { return CharacterFileName(name, ".hmd"); }
 
-bool IsGameFileName(const std::string& name) {
-    const std::string save = SaveFileName(name);
-    for (const char* gameFile : kGameFileNames) {
-        if (save == gameFile) return true;
+std::string LockFileName(const std::string& name) { return CharacterFileName(name, ".lock"); }
+
+std::string GameFileTakenBy(const std::string& name) {
+    for (const std::string& file : {SaveFileName(name), LockFileName(name)}) {
+        for (const char* gameFile : kGameFileNames) {
+            if (file == gameFile) return file;
+        }
     }
-    return false;
+    return "";
 }
+
+bool IsGameFileName(const std::string& name) { return !GameFileTakenBy(name).empty(); }
 
 bool IsBlanksOnly(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
 

@@ -33,10 +33,17 @@ std::string CharacterFileName(const std::string& name, const std::string& suffix
 // The save file of the named character: "<name>.hmd", in "-name" mode
 // "Data/<NAME>/<NAME>.hmd" (see CharacterFileName).
 std::string SaveFileName(const std::string& name);
-// True when the named character's save would be one of the game's own files
-// ("scores" would save over the hall of fame): such a name is never played.
-// Never so in "-name" mode, whose saves lie in the characters' folders.
+// The lock file of the named character: "<name>.lock", in "-name" mode
+// "Data/<NAME>/<NAME>.lock" (see CharacterFileName).
+std::string LockFileName(const std::string& name);
+// True when the named character's save or lock would be one of the game's
+// own files, whatever the name's length ("scores" would save over the hall of
+// fame, "scores.hmd" would hold the hall of fame's lock for its whole game):
+// such a name is never played. Never so in "-name" mode, whose files lie in
+// the characters' folders.
 bool IsGameFileName(const std::string& name);
+// The game's own file that the named character's save or lock would be, or "".
+std::string GameFileTakenBy(const std::string& name);
 // True when the name holds nothing but blanks (or nothing at all).
 bool IsBlanksOnly(const std::string& name);
 // A name is safe to use in file names: 1 to 14 printable ASCII characters,

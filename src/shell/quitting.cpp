@@ -11,8 +11,9 @@
 
 void RemoveNamedCharacterSave() {
     // A save that was never written cannot be removed; that is fine. The name
-    // is the command line's, never the one the save held.
-    if (IsNameMode()) PlatformRemoveFile(SaveFileName(HeldCharacterName()));
+    // is the command line's, never the one the save held, and a save that
+    // another game has put there meanwhile is that game's.
+    if (IsNameMode()) RemoveCharacterSave();
 }
 
 void QuitWithoutSaving() {

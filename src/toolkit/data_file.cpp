@@ -5,9 +5,10 @@
 #include "toolkit/program_end.h"
 #include "toolkit/terminal.h"
 
-bool ReadFileStart(const std::string& fileName, size_t maxBytes, std::vector<uint8_t>& bytes) {
+bool ReadFileStart(const std::string& fileName, size_t maxBytes, std::vector<uint8_t>& bytes, Links links,
+                   PlatformFileIdentity* identity) {
     std::string content;
-    const bool read = PlatformReadFile(fileName, maxBytes, content);
+    const bool read = PlatformReadFile(fileName, maxBytes, content, links, identity);
     bytes.assign(content.begin(), content.end());
     return read;
 }

@@ -30,11 +30,19 @@ void PlatformSleep(uint32_t milliseconds) {
     }
 }
 
-std::FILE* PlatformOpenForReading(const std::string& path) {
-    // Opened without waiting (a named pipe would wait for a writer), then
-    // looked at: only a regular file is read, and then with ordinary reads.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return nullptr;
+namespace {
+
+PlatformFileIdentity IdentityOf(const struct stat& status) {
+    PlatformFileIdentity identity;
+    identity.exists = true;
+    identity.device = static_cast<uint64_t>(status.st_dev);
+    identity.node = static_cast<uint64_t>(status.st_ino);
+    return identity;
+}
+
+// The open descriptor's file and its identity; null when it is not a regular
+// file (then the descriptor is closed).
+std::FILE* OpenRegular(int descriptor, PlatformFileIdentity* identity) {
     struct stat status {};
     const int flags = fcntl(descriptor, F_GETFL);
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
@@ -43,20 +51,40 @@ std::FILE* PlatformOpenForReading(const std::string& path) {
         return nullptr;
     }
     std::FILE* file = fdopen(descriptor, "rb");
-    if (file == nullptr) close(descriptor);
+    if (file == nullptr) {
+        close(descriptor);
+        return nullptr;
+    }
+    if (identity != nullptr) *identity = IdentityOf(status);
     return file;
 }
 
-bool PlatformCanRead(const std::string& path) {
-    std::FILE* file = PlatformOpenForReading(path);
+std::FILE* OpenForReading(const std::string& path, Links links, PlatformFileIdentity* identity) {
+    // Opened without waiting (a named pipe would wait for a writer), then
+    // looked at: only a regular file is read, and then with ordinary reads.
+    const int noFollow = links == Links::kRefuse ? O_NOFOLLOW : 0;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
+    if (descriptor < 0) return nullptr;
+    return OpenRegular(descriptor, identity);
+}
+
+}  // namespace
+
+std::FILE* PlatformOpenForReading(const std::string& path, Links links) {
+    return OpenForReading(path, links, nullptr);
+}
+
+bool PlatformCanRead(const std::string& path, Links links) {
+    std::FILE* file = PlatformOpenForReading(path, links);
     if (file == nullptr) return false;
     std::fclose(file);
     return true;
 }
 
-bool PlatformReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+bool PlatformReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, Links links,
+                      PlatformFileIdentity* identity) {
     bytes.clear();
-    std::FILE* file = PlatformOpenForReading(path);
+    std::FILE* file = OpenForReading(path, links, identity);
     if (file == nullptr) return false;
     char buffer[65536];
     bool failed = false;
@@ -71,6 +99,23 @@ bool PlatformReadFile(const std::string& path, std::size_t maxBytes, std::string
     }
     std::fclose(file);
     return !failed;
+}
+
+PathKind PlatformPathKind(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? PathKind::kNothing : PathKind::kUnknown;
+    }
+    if (S_ISREG(status.st_mode)) return PathKind::kRegularFile;
+    if (S_ISDIR(status.st_mode)) return PathKind::kFolder;
+    if (S_ISLNK(status.st_mode)) return PathKind::kLink;
+    return PathKind::kOther;
+}
+
+PlatformFileIdentity PlatformIdentityOf(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return PlatformFileIdentity();
+    return IdentityOf(status);
 }
 
 namespace {
@@ -111,12 +156,22 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string TemporaryName(const std::string& path, pid_t writer) {
-    return path + "." + std::to_string(writer) + ".tmp";
+// The temporary file of `path` that this process writes; when something has
+// that name already (a program of the same process id long ago, or anything
+// a person put there), the attempt-th numbered name instead.
+std::string TemporaryName(const std::string& path, pid_t writer, int attempt) {
+    const std::string numbered = attempt == 0 ? "" : "." + std::to_string(attempt + 1);
+    return path + "." + std::to_string(writer) + numbered + ".tmp";
 }
 
-// The process whose temporary file of `target` has this name: "<target>.<pid>.tmp";
-// 0 for any other name.
+// A run of decimal digits as the writer writes them: no leading zero.
+bool IsWrittenNumber(const std::string& digits) {
+    return !digits.empty() && digits.size() <= 9 && digits[0] != '0' &&
+           digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The process whose temporary file of `target` has this name:
+// "<target>.<pid>.tmp" or "<target>.<pid>.<n>.tmp"; 0 for any other name.
 pid_t WriterOfTemporary(const std::string& name, const std::string& target) {
     const std::string prefix = target + ".";
     const std::string suffix = ".tmp";
@@ -124,8 +179,10 @@ pid_t WriterOfTemporary(const std::string& name, const std::string& target) {
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
         return 0;
     }
-    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    if (digits.size() > 9 || digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const std::size_t dot = middle.find('.');
+    const std::string digits = middle.substr(0, dot);
+    if (!IsWrittenNumber(digits) || (dot != std::string::npos && !IsWrittenNumber(middle.substr(dot + 1)))) return 0;
     return static_cast<pid_t>(std::stol(digits));
 }
 
@@ -133,7 +190,8 @@ pid_t WriterOfTemporary(const std::string& name, const std::string& target) {
 bool ProcessRuns(pid_t process) { return kill(process, 0) == 0 || errno != ESRCH; }
 
 // A program killed while it wrote the file left its temporary file behind for
-// good; the next write of the same file clears those away.
+// good; the next write of the same file clears those away. Only regular files:
+// anything else with such a name was never a temporary file of the game's.
 void RemoveTemporariesOfEndedWriters(const std::string& path) {
     const std::string folder = FolderOf(path);
     const std::size_t slash = path.find_last_of('/');
@@ -146,7 +204,22 @@ void RemoveTemporariesOfEndedWriters(const std::string& path) {
         if (writer > 0 && !ProcessRuns(writer)) leftovers.push_back(folder + "/" + entry->d_name);
     }
     closedir(listing);
-    for (const std::string& leftover : leftovers) unlink(leftover.c_str());
+    for (const std::string& leftover : leftovers) {
+        if (PlatformPathKind(leftover) == PathKind::kRegularFile) unlink(leftover.c_str());
+    }
+}
+
+// Creates the temporary file new, never through a link and never over
+// anything that has its name; -1 when none can be made.
+int CreateTemporary(const std::string& path, std::string& temporary) {
+    constexpr int kNamesToTry = 100;
+    for (int attempt = 0; attempt < kNamesToTry; ++attempt) {
+        temporary = TemporaryName(path, getpid(), attempt);
+        if (InjectedFault()) return -1;
+        const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -155,8 +228,8 @@ void PlatformFailFileStep(int count) { fileStepsBeforeFault = count; }
 
 bool PlatformWriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
     RemoveTemporariesOfEndedWriters(path);
-    const std::string temporary = TemporaryName(path, getpid());
-    const int file = InjectedFault() ? -1 : open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temporary;
+    const int file = CreateTemporary(path, temporary);
     if (file < 0) return false;
     const bool written = WriteAll(file, data, size) && Sync(file);
     if (!Close(file) || !written) {
@@ -186,11 +259,7 @@ NewFileResult PlatformWriteNewFile(const std::string& path, const void* data, st
     return NewFileResult::kWritten;
 }
 
-bool PlatformPathExists(const std::string& path) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) == 0) return true;
-    return errno != ENOENT && errno != ENOTDIR;
-}
+bool PlatformPathExists(const std::string& path) { return PlatformPathKind(path) != PathKind::kNothing; }
 
 NewFileResult PlatformRenameToNewName(const std::string& from, const std::string& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return NewFileResult::kWritten;
@@ -203,28 +272,77 @@ NewFileResult PlatformRenameToNewName(const std::string& from, const std::string
     return NewFileResult::kWritten;
 }
 
-PlatformFileLock::PlatformFileLock(const std::string& path, LockWait wait) {
-    // An exclusive lock needs no write permission: a lock file left by another
-    // user (or made read-only) still locks through a read-only descriptor.
-    // Neither open may wait, as a named pipe in the lock's place would make it.
-    descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-    if (descriptor < 0) descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) return;
-    const int operation = wait == LockWait::kWait ? LOCK_EX : LOCK_EX | LOCK_NB;
-    // A signal only sets its flag: the wait goes on.
-    while (flock(descriptor, operation) != 0) {
-        if (errno == EINTR) continue;
-        takenByAnother = errno == EWOULDBLOCK;
+namespace {
+
+void (*beforeLockCheck)() = nullptr;
+
+// True when the open file is the one standing at the path itself.
+bool StandsAtPath(int descriptor, const std::string& path) {
+    struct stat held {};
+    return fstat(descriptor, &held) == 0 && PlatformIdentityOf(path) == IdentityOf(held);
+}
+
+}  // namespace
+
+PlatformFileLock::PlatformFileLock(const std::string& path, LockWait wait) : path(path), wait(wait) { Take(); }
+
+void PlatformFileLock::Take() {
+    takenByAnother = false;
+    // Another program may remove the file it held as it lets it go, or a
+    // person may remove or move it: a lock on a file that no longer stands at
+    // the path keeps nobody out, so it is let go and taken again.
+    constexpr int kTries = 100;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        // An exclusive lock needs no write permission: a lock file left by
+        // another user (or made read-only) still locks through a read-only
+        // descriptor. Neither open may wait, as a named pipe in the lock's
+        // place would make it, nor go through a link, which would make the
+        // lock file wherever it points.
+        descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
+        if (descriptor < 0 && errno != ELOOP) descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+        if (descriptor < 0) return;
+        const int operation = wait == LockWait::kWait ? LOCK_EX : LOCK_EX | LOCK_NB;
+        // A signal only sets its flag: the wait goes on.
+        int locked = flock(descriptor, operation);
+        while (locked != 0 && errno == EINTR) locked = flock(descriptor, operation);
+        if (locked != 0) {
+            takenByAnother = errno == EWOULDBLOCK;
+            close(descriptor);
+            descriptor = -1;
+            return;
+        }
+        if (StandsAtPath(descriptor, path)) return;
         close(descriptor);
         descriptor = -1;
-        return;
     }
 }
 
-PlatformFileLock::~PlatformFileLock() {
+void PlatformFileLock::Release() {
+    if (descriptor < 0) return;
+    // Removed while still held, so that no other program takes the lock on a
+    // file that is already gone without seeing that it is (see Take). Only
+    // the file this lock holds: one that stands there in its place is another's.
+    if (StandsAtPath(descriptor, path)) unlink(path.c_str());
     // Closing the file lets the lock go.
-    if (descriptor >= 0) close(descriptor);
+    close(descriptor);
+    descriptor = -1;
 }
+
+void PlatformBeforeLockCheck(void (*hook)()) { beforeLockCheck = hook; }
+
+LockKept PlatformFileLock::Keep() {
+    if (beforeLockCheck != nullptr) beforeLockCheck();
+    if (Held() && StandsAtPath(descriptor, path)) return LockKept::kSame;
+    if (Held()) {
+        close(descriptor);
+        descriptor = -1;
+    }
+    Take();
+    if (Held()) return LockKept::kTakenAgain;
+    return takenByAnother ? LockKept::kTakenByAnother : LockKept::kUnopenable;
+}
+
+PlatformFileLock::~PlatformFileLock() { Release(); }
 
 bool PlatformRemoveFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 

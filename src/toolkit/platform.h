@@ -12,29 +12,64 @@ uint32_t PlatformTickCount();
 // Sleeps the calling thread for the given number of milliseconds.
 void PlatformSleep(uint32_t milliseconds);
 
+// Whether a read goes on through a link at the name. The game's data and key
+// files may be links a player made; a character's save is read only from a
+// file standing at its own name, so that no link makes two games play one save.
+enum class Links { kFollow, kRefuse };
+
+// Which file a name stands for, one file among all: equal identities are one
+// file. A missing file has the identity of nothing.
+struct PlatformFileIdentity {
+    bool exists = false;
+    uint64_t device = 0;
+    uint64_t node = 0;
+    bool operator==(const PlatformFileIdentity&) const = default;
+};
+
 // Opens the named file for reading ("rb"), but only a regular file: a folder,
 // a named pipe or a device counts as missing (a pipe would keep the game
-// waiting for ever). Null when there is no such file or it cannot be opened.
-std::FILE* PlatformOpenForReading(const std::string& path);
+// waiting for ever), and with Links::kRefuse a link too. Null when there is
+// no such file or it cannot be opened.
+std::FILE* PlatformOpenForReading(const std::string& path, Links links = Links::kFollow);
 
 // True when the named file is a regular file that can be opened for reading.
-bool PlatformCanRead(const std::string& path);
+bool PlatformCanRead(const std::string& path, Links links = Links::kFollow);
 
 // Reads at most maxBytes from the start of the named regular file into
 // `bytes`; false when it cannot be opened or a read fails. A file that breaks
-// off early gives what it holds.
-bool PlatformReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+// off early gives what it holds. `identity`, when given, is set to the file
+// that was read.
+bool PlatformReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, Links links = Links::kFollow,
+                      PlatformFileIdentity* identity = nullptr);
+
+// What stands at a name itself: a link is told as a link, not followed.
+enum class PathKind {
+    kNothing,      // no such name
+    kRegularFile,  // a file, readable or not
+    kFolder,
+    kLink,         // a symbolic link, wherever it points, or nowhere
+    kOther,        // a named pipe, a socket or a device
+    kUnknown,      // its state cannot be learnt (a folder on the way may not be searched)
+};
+PathKind PlatformPathKind(const std::string& path);
+
+// The file standing at the name itself (a link is that link, not its target).
+PlatformFileIdentity PlatformIdentityOf(const std::string& path);
 
 // Replaces the named file with the bytes, whole or not at all: they go to a
 // temporary file beside it (the name with this process's id and ".tmp"
 // added, so that two programs writing one file never share it), which is
+// created new, never opened through a link or over anything that already has
+// its name (then a numbered name is taken instead, "<name>.<pid>.<n>.tmp"),
 // flushed to the disk and renamed over the file, and the folder is flushed
-// after it. False when a step up to the rename fails: the file stays as it
+// after it. The rename replaces whatever has the file's name, a link too, and
+// never what a link there points to. False when a step up to the rename fails: the file stays as it
 // was and the temporary file is removed. Once renamed the new file is in
 // place, and true: a folder that cannot be flushed afterwards only leaves it
 // perhaps not yet on the disk. The temporary files of this same file that
 // programs killed while writing it left behind (their process no longer
-// runs) are removed first; a running program's is never touched.
+// runs) are removed first; a running program's is never touched, nor anything
+// with such a name that is not a regular file.
 bool PlatformWriteFileAtomically(const std::string& path, const void* data, std::size_t size);
 
 enum class NewFileResult { kWritten, kNameTaken, kFailed };
@@ -48,9 +83,9 @@ NewFileResult PlatformWriteNewFile(const std::string& path, const void* data, st
 // flushing, closing) fails as a full disk would; 0 lets every step succeed.
 void PlatformFailFileStep(int count);
 
-// True when anything has the name (a file of any kind, a folder, a pipe),
-// whether it can be read or not; a name whose state cannot be learnt (a
-// folder on the way that may not be searched) counts as taken too.
+// True when anything has the name (a file of any kind, a folder, a pipe, a
+// link), whether it can be read or not; a name whose state cannot be learnt
+// (a folder on the way that may not be searched) counts as taken too.
 bool PlatformPathExists(const std::string& path);
 
 // Renames a file to a name that nothing has yet: kNameTaken (and the file
@@ -58,14 +93,28 @@ bool PlatformPathExists(const std::string& path);
 NewFileResult PlatformRenameToNewName(const std::string& from, const std::string& to);
 
 enum class LockWait { kWait, kDontWait };
+// What became of a held lock when it was checked again (PlatformFileLock::Keep).
+enum class LockKept {
+    kSame,            // the file it holds still stands at its path
+    kTakenAgain,      // that file had gone or been replaced; the one at the path is held now
+    kTakenByAnother,  // that file had gone, and another program holds the one at the path
+    kUnopenable,      // that file had gone, and nothing at the path can be opened as a lock
+};
+
 // An exclusive lock on the named lock file (created when missing), held from
 // construction until the object goes, or until the process ends, however it
 // ends. Programs that lock the same file take turns: with kWait the lock waits
 // for the one who holds it; with kDontWait it is not held when another holds
 // it (TakenByAnother). A lock file that cannot be written is locked through
 // a read-only descriptor; one that cannot be opened at all (a folder that
-// cannot be written, a link to nowhere) leaves the lock neither held nor
-// taken by another: the caller decides whether to go on without it.
+// cannot be written, a link, wherever it points) leaves the lock neither held
+// nor taken by another: the caller decides whether to go on without it.
+//
+// A lock file lasts no longer than its lock: the object removes the file as
+// it lets the lock go (a folder in its place, or a folder that cannot be
+// written, keeps it, harmless). The file it locks is the one standing at the
+// path: one that was removed or replaced while the lock was being taken is
+// let go and the lock taken again on the file that stands there now.
 class PlatformFileLock {
 public:
     explicit PlatformFileLock(const std::string& path, LockWait wait = LockWait::kWait);
@@ -74,11 +123,24 @@ public:
     PlatformFileLock& operator=(const PlatformFileLock&) = delete;
     bool Held() const { return descriptor >= 0; }
     bool TakenByAnother() const { return takenByAnother; }
+    // Checks that the file held still stands at the path (a person may have
+    // removed or moved it, and another program then made and locked a new
+    // one); when it does not, or when no lock was held, lets it go and takes
+    // the lock again as at construction.
+    LockKept Keep();
 
 private:
+    void Take();
+    void Release();
+    std::string path;
+    LockWait wait;
     int descriptor = -1;
     bool takenByAnother = false;
 };
+
+// A test seam: runs at the start of each PlatformFileLock::Keep, as another
+// program might act just then; nullptr for none.
+void PlatformBeforeLockCheck(void (*hook)());
 
 // Removes a file; true when it was removed.
 bool PlatformRemoveFile(const std::string& path);

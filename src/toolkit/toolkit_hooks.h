@@ -28,7 +28,8 @@ struct ToolkitHooks {
     // key read answers at once with the space bar, so that the game reaches
     // the point where it can act on the signal.
     bool (*holdTermination)() = nullptr;
-    // Program end (QuitGame): the game frees what it holds (the monster list).
+    // Program end (QuitGame): the game frees what it holds (the monster list,
+    // the character it plays).
     void (*releaseGame)() = nullptr;
 };
 

@@ -133,7 +133,7 @@ TEST(CharacterCreationInPlay, TheNamesOfTheGamesFilesAndOfAnythingAtASavesPathAr
     const Refusal refusals[] = {
         {"scores", 13, "You can't use the name of one of the game's own files.", 18,
          "Its save would take the place of scores.hmd."},
-        {"Ann", 20, "You can't use a saved character's name.", 19, "Rename the save file or move it elsewhere."},
+        {"Ann", 25, "You can't use that name here.", 21, "Ann.hmd is a folder, not a save file."},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
@@ -141,36 +141,39 @@ TEST(CharacterCreationInPlay, TheNamesOfTheGamesFilesAndOfAnythingAtASavesPathAr
         game.Press("Enter");
         EXPECT_SHOWN(game, 15, refusal.headlineColumn, refusal.headline);
         EXPECT_SHOWN(game, 16, refusal.reasonColumn, refusal.reason);
+        // A refused name holds nothing, and leaves no lock file behind.
+        EXPECT_FALSE(game.FileExists(refusal.name + std::string(".lock")));
         game.Type("k");
         EXPECT_SHOWN(game, 16, 0, std::string(80, ' '));
     }
     game.Type("Other");
     game.Press("Enter");
     EXPECT_SHOWN(game, 24, 0, "$: 0 Xp: 0% CL: 1 DL: 1 T: 0");
+    EXPECT_TRUE(game.FileExists("Other.lock"));
     QuitFromTheMap(game);
     EXPECT_FALSE(game.FileExists("scores.lock"));
+    EXPECT_FALSE(game.FileExists("Other.lock"));
 }
 
 // Two games in one folder never make the same character: the name is held
 // from the prompt to the game's end, and the other game's prompt refuses it
-// as it refuses a saved one, until the first game has ended.
+// until the first game has ended, which takes its lock file along.
 TEST(CharacterCreationInPlay, ANameAnotherGameIsPlayingIsRefused) {
     GameSession first;
     StartNewGame(first);
     NameARandomCharacter(first, "Bob");
     ASSERT_TRUE(first.WaitForText(23, 0, "HP: ")) << first.Dump();
 
-    // The second game in a folder of its own, whose Bob's lock is the first's.
     GameSession second;
-    std::filesystem::create_symlink(first.WorkingDirectory() + "/Bob.lock", second.WorkingDirectory() + "/Bob.lock");
-    StartNewGame(second);
+    StartNewGame(second, SessionOptions().InFolder(first.WorkingDirectory()));
     NameARandomCharacter(second, "Bob");
-    EXPECT_SHOWN(second, 15, 20, "You can't use a saved character's name.");
+    EXPECT_SHOWN(second, 15, 25, "You can't use that name here.");
     EXPECT_SHOWN(second, 16, 18, "Another game is playing that character now.");
     second.Type("k");
     EXPECT_SHOWN(second, 16, 0, std::string(80, ' '));
 
     QuitFromTheMap(first);
+    EXPECT_FALSE(first.FileExists("Bob.lock"));
     second.Type("Bob");
     second.Press("Enter");
     EXPECT_SHOWN(second, 24, 0, "$: 0 Xp: 0% CL: 1 DL: 1 T: 0");

@@ -1,5 +1,6 @@
-// The built program in "-name" mode when something that cannot be read stands
-// where the character's save belongs: it is refused, and never played over.
+// The built program in "-name" mode when something that is no save stands
+// where the character's save belongs: it is refused for what it is, never
+// followed or played over, and kept.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,27 +11,40 @@
 
 namespace {
 
-TEST(NamedSaveRefusal, AnUnreadableSaveIsRefusedAndKept) {
-    for (const bool folder : {true, false}) {
-        SCOPED_TRACE(folder ? "a folder" : "a named pipe");
+TEST(NamedSaveRefusal, WhatIsNoSaveIsRefusedAndKept) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& save);
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& save) { fs::create_directory(save); },
+         "Data/Bob/Bob.hmd is a folder, not a save file."},
+        {"a named pipe", [](const std::string& save) { ASSERT_EQ(mkfifo(save.c_str(), 0644), 0); },
+         "Data/Bob/Bob.hmd is a pipe or a device, not a save file."},
+        // Another character's save: two games would play it at once.
+        {"a link to Ann's save", [](const std::string& save) { fs::create_symlink("../Ann/Ann.hmd", save); },
+         "Data/Bob/Bob.hmd is a link, not a save file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         GameSession game;
-        const std::string save = game.WorkingDirectory() + "/Data/Bob/Bob.hmd";
-        std::filesystem::create_directories(game.WorkingDirectory() + "/Data/Bob");
-        if (folder) {
-            std::filesystem::create_directory(save);
-        } else {
-            ASSERT_EQ(mkfifo(save.c_str(), 0644), 0);
-        }
+        const std::string folder = game.WorkingDirectory() + "/Data/";
+        fs::create_directories(folder + "Bob");
+        fs::create_directories(folder + "Ann");
+        game.WriteFile("Data/Ann/Ann.hmd", "Ann's save");
+        const std::string save = folder + "Bob/Bob.hmd";
+        c.make(save);
+        const fs::file_status before = fs::symlink_status(save);
         game.Start(SessionOptions().WithArguments({"-name", "Bob"}));
-        EXPECT_SHOWN(game, 5, 11, "The save file is damaged and can't be loaded.");
+        const std::string line = c.line;
+        EXPECT_SHOWN(game, 5, static_cast<int>(80 - line.size()) / 2, line);
         EXPECT_SHOWN(game, 6, 19, "Press a key to exit.");
         game.Type("k");
-        const std::optional<int> code = game.WaitForExit();
-        ASSERT_TRUE(code.has_value()) << game.Dump();
-        EXPECT_EQ(*code, 1);
-        EXPECT_EQ(game.SanitizerReports(), "");
-        EXPECT_EQ(std::filesystem::is_directory(save), folder);
-        EXPECT_EQ(std::filesystem::is_fifo(save), !folder);
+        ExpectExitCode(game, 1);
+        EXPECT_EQ(fs::symlink_status(save).type(), before.type());
+        EXPECT_FALSE(fs::exists(folder + "Bob/Bob.lock"));
     }
 }
 

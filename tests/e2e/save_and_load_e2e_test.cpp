@@ -116,6 +116,41 @@ TEST(SaveAndLoad, ACopiedSaveIsSavedUnderTheNameItWasLoadedBy) {
     EXPECT_EQ(FileBytes(game, "Tester.hmd"), testersSave);
 }
 
+// A person removes a playing game's lock file, and a second game in the
+// folder makes the same character. Neither game then undoes the other: the
+// first game's save is refused while the second plays, and after the second
+// has saved and ended too, the first is told each time and plays on; the
+// second's save stays. No lock file is left once both games have ended.
+TEST(SaveAndLoad, ALockFileRemovedDuringPlayNeverLetsOneGameUndoTheOther) {
+    GameSession first;
+    DungeonWalker firstWalker(first);
+    ASSERT_TRUE(firstWalker.EnterTheDungeon()) << first.Dump();
+    PlayAFewTurns(firstWalker);
+    ASSERT_TRUE(first.FileExists("Tester.lock"));
+    first.RemoveFile("Tester.lock");
+
+    GameSession second;
+    DungeonWalker secondWalker(second);
+    ASSERT_TRUE(secondWalker.EnterTheDungeon(SessionOptions().InFolder(first.WorkingDirectory()))) << second.Dump();
+
+    first.Type("Sy");
+    EXPECT_TRUE(first.WaitForText(19, 0, "The save file couldn't be written, so the game goes on. Another game is"))
+        << first.Dump();
+    EXPECT_TRUE(first.WaitForText(20, 0, "playing this character now.")) << first.Dump();
+    EXPECT_FALSE(first.FileExists("Tester.hmd"));
+
+    SaveAndQuit(second);
+    const std::string secondsSave = FileBytes(first, "Tester.hmd");
+    ASSERT_GT(secondsSave.size(), 1000u);
+
+    first.Type("Sy");
+    EXPECT_TRUE(first.WaitForText(19, 56, "Its save file was")) << first.Dump();
+    first.Type("QY");
+    ExpectExitCode(first, 1);
+    EXPECT_EQ(FileBytes(first, "Tester.hmd"), secondsSave);
+    EXPECT_FALSE(first.FileExists("Tester.lock"));
+}
+
 TEST(SaveAndLoad, ADamagedSaveIsRefusedAndTheTitleComesBack) {
     GameSession game;
     DungeonWalker walker(game);

@@ -1,6 +1,7 @@
 #include "game/title_screen.h"
 
 #include <curses.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -138,6 +139,49 @@ TEST_F(TitleScreen, ALoadOfAGameFilesNameIsRefusedAndTouchesNothing) {
             }
         }
     }
+}
+
+// What stands at the save's path and is no save is refused for what it is,
+// and kept: a link is never followed (a link to Bob's save would let two
+// games play it; a link to the hall of fame is no save of another version),
+// and a folder or a pipe holds none. Nothing is claimed or left behind.
+TEST_F(TitleScreen, ALoadOfWhatIsNoSaveIsRefusedForWhatItIs) {
+    const ScopedWorkingDirectory directory;
+    std::ofstream("Bob.hmd") << "Bob's save";
+    std::ofstream("scores.hmd") << "the hall of fame";
+    struct Case {
+        const char* what;
+        void (*make)();
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a link to Bob's save", [] { std::filesystem::create_symlink("Bob.hmd", "Ann.hmd"); },
+         "Ann.hmd is a link, not a save file."},
+        {"a link to the hall of fame", [] { std::filesystem::create_symlink("scores.hmd", "Ann.hmd"); },
+         "Ann.hmd is a link, not a save file."},
+        {"a folder", [] { std::filesystem::create_directory("Ann.hmd"); }, "Ann.hmd is a folder, not a save file."},
+        {"a named pipe", [] { mkfifo("Ann.hmd", 0600); }, "Ann.hmd is a pipe or a device, not a save file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        Type("2Ann\n");
+        EXPECT_TRUE(RunUntilItWaitsForAKey([] { TitleMenu(); }));
+        const std::string line = c.line;
+        const int column = (80 - static_cast<int>(line.size())) / 2;
+        EXPECT_EQ(TextAt(5, column, static_cast<int>(line.size())), line) << Dump();
+        EXPECT_EQ(ColourAt(5, column), kRed);
+        EXPECT_EQ(TextAt(6, 19, 38), "Press a key to return to the main menu");
+        EXPECT_FALSE(HoldsCharacter());
+        EXPECT_FALSE(std::filesystem::exists("Ann.lock"));
+        EXPECT_TRUE(std::filesystem::is_symlink("Ann.hmd") || std::filesystem::exists("Ann.hmd"));
+        std::filesystem::remove("Ann.hmd");
+    }
+    std::string content;
+    std::getline(std::ifstream("Bob.hmd"), content);
+    EXPECT_EQ(content, "Bob's save");
+    std::getline(std::ifstream("scores.hmd"), content);
+    EXPECT_EQ(content, "the hall of fame");
 }
 
 // Enter alone names no save: a file called ".hmd" is neither loaded nor removed.

@@ -236,49 +236,83 @@ TEST_F(CharacterCreation, ASavedCharactersNameIsRefused) {
     EXPECT_EQ(content, "save");
 }
 
+// The red lines of a refusal are drawn over what the row holds: for a random
+// character, its description shows on either side of a shorter line.
+std::string Over(const std::string& row, const std::string& line) {
+    std::string drawn = row;
+    drawn.replace((80 - line.size()) / 2, line.size(), line);
+    return drawn;
+}
+
 // Whatever stands at the save's path, even what cannot be read as a save,
-// would be replaced by the new character's first save: the name is refused
-// as a saved one, and the character is not held. A named pipe is only looked
-// at, never opened, so it does not keep the prompt waiting.
+// would be replaced by the new character's first save: the name is refused,
+// the character is not held and no lock file is left, and what stands there
+// stays. A regular file, readable or not, may be a save; anything else is
+// told for what it is. A named pipe is only looked at, never opened, so it
+// does not keep the prompt waiting.
 TEST_F(CharacterCreation, AnythingAtTheSavesPathIsRefused) {
     struct Case {
         const char* what;
         void (*make)();
+        const char* headline;
+        const char* reason;
     };
+    const char* saved = "You can't use a saved character's name.";
+    const char* here = "You can't use that name here.";
     const Case cases[] = {
-        {"a folder", [] { std::filesystem::create_directory("Tester.hmd"); }},
-        {"a link to nowhere", [] { std::filesystem::create_symlink("gone/Tester.hmd", "Tester.hmd"); }},
-        {"a named pipe", [] { mkfifo("Tester.hmd", 0600); }},
+        {"a save", [] { std::ofstream("Tester.hmd") << "save"; }, saved, "Rename the save file or move it elsewhere."},
+        {"a file no one may read",
+         [] {
+             std::ofstream("Tester.hmd") << "save";
+             chmod("Tester.hmd", 0);
+         },
+         saved, "Rename the save file or move it elsewhere."},
+        {"a folder", [] { std::filesystem::create_directory("Tester.hmd"); }, here,
+         "Tester.hmd is a folder, not a save file."},
+        {"a link to nowhere", [] { std::filesystem::create_symlink("gone/Tester.hmd", "Tester.hmd"); }, here,
+         "Tester.hmd is a link, not a save file."},
+        {"a link to a save",
+         [] {
+             std::ofstream("Other.hmd") << "save";
+             std::filesystem::create_symlink("Other.hmd", "Tester.hmd");
+         },
+         here, "Tester.hmd is a link, not a save file."},
+        {"a named pipe", [] { mkfifo("Tester.hmd", 0600); }, here, "Tester.hmd is a pipe or a device, not a save file."},
     };
+    ASSERT_TRUE(ShowAfter("12"));
+    const std::string description = Row(15);
+    ASSERT_NE(description, std::string(80, ' '));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.make();
         EXPECT_TRUE(ShowAfter("12Tester\n"));
-        EXPECT_EQ(TextAt(15, 20, 39), "You can't use a saved character's name.") << Dump();
-        EXPECT_EQ(TextAt(16, 19, 42), "Rename the save file or move it elsewhere.");
+        EXPECT_EQ(Row(15), Over(description, c.headline)) << Dump();
+        EXPECT_EQ(Row(16), Over(std::string(80, ' '), c.reason));
+        EXPECT_EQ(ColourAt(15, (80 - static_cast<int>(std::string(c.headline).size())) / 2), 4);
+        EXPECT_EQ(ColourAt(16, (80 - static_cast<int>(std::string(c.reason).size())) / 2), 4);
         EXPECT_FALSE(HoldsCharacter());
+        EXPECT_FALSE(std::filesystem::exists("Tester.lock"));
         EXPECT_TRUE(std::filesystem::is_symlink("Tester.hmd") || std::filesystem::exists("Tester.hmd"));
         std::filesystem::remove("Tester.hmd");
+        std::filesystem::remove("Other.hmd");
     }
 }
 
-// A name whose save would be one of the game's own files is refused, with
-// the file's name, whether or not the file is there yet: the character's
+// A name whose save or lock would be one of the game's own files is refused,
+// with the file's name, whether or not the file is there yet: the character's
 // save would replace it (or, for the hall of fame, be put aside as a damaged
 // score file). Nothing is made under the name, not even its lock.
 TEST_F(CharacterCreation, TheNamesOfTheGamesOwnFilesAreRefused) {
+    ASSERT_TRUE(ShowAfter("12"));
+    const std::string description = Row(15);
     for (const std::string name : {"scores", "monsters", "items", "floors"}) {
         for (const bool there : {false, true}) {
             SCOPED_TRACE(name + (there ? " there" : " missing"));
             const std::string file = name + ".hmd";
             if (there) std::ofstream(file) << "the game's own";
             EXPECT_TRUE(ShowAfter("12" + name + "\n"));
-            // The whole row: the random character's description does not show around it.
-            EXPECT_EQ(Row(15), std::string(13, ' ') + "You can't use the name of one of the game's own files." +
-                                   std::string(13, ' '))
-                << Dump();
-            const std::string reason = "Its save would take the place of " + file + ".";
-            EXPECT_EQ(TextAt(16, (80 - static_cast<int>(reason.size())) / 2, static_cast<int>(reason.size())), reason);
+            EXPECT_EQ(Row(15), Over(description, "You can't use the name of one of the game's own files.")) << Dump();
+            EXPECT_EQ(Row(16), Over(std::string(80, ' '), "Its save would take the place of " + file + "."));
             EXPECT_EQ(ColourAt(15, 13), 4);
             EXPECT_FALSE(std::filesystem::exists(name + ".lock"));
             EXPECT_EQ(std::filesystem::exists(file), there);

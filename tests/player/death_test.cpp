@@ -12,6 +12,7 @@
 #include "player/cause_of_death.h"
 #include "records/high_scores.h"
 #include "records/save_game.h"
+#include "shell/character_claim.h"
 #include "shell/command_line.h"
 #include "support/working_directory.h"
 #include "toolkit/message_log.h"
@@ -231,6 +232,7 @@ TEST_F(Death, AHangUpAtTheEdgeOfDeathNeverLosesTheCharacter) {
         std::filesystem::create_directories("Data/Tester");
         std::ofstream("Data/Tester/Tester.hmd") << "the last save";
         programArgs = {"-name", "Tester"};
+        ASSERT_EQ(ClaimNamedCharacter(), "");
         std::snprintf(player.name, sizeof player.name, "%s", "Tester");
         player.insured = c.insured ? 1 : 0;
         InstallToolkitHooks();
@@ -273,6 +275,7 @@ TEST_F(Death, TheGameEndsAfterTheFinalScreensAndTheNamedSaveIsRemoved) {
     std::ofstream("Data/Tester/Tester.hmd") << "save";
     std::ofstream("Data/Bob/Bob.hmd") << "the original's save";
     programArgs = {"-name", "Tester"};
+    ASSERT_EQ(ClaimNamedCharacter(), "");
     std::snprintf(player.name, sizeof player.name, "%s", "Bob");
     SeedForAPlainBlow();
     // The death's space, a key for the hall of fame the score entered, then the inventory

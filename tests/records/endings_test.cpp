@@ -12,6 +12,7 @@
 #include "records/endings.h"
 #include "records/endings_screen.h"
 #include "records/high_scores.h"
+#include "shell/character_claim.h"
 #include "shell/command_line.h"
 #include "support/file_lock_waits.h"
 #include "support/game_state.h"
@@ -149,6 +150,7 @@ TEST_F(Endings, AWonGameLeavesItsScoreAndReportAndNoSave) {
     programArgs = {"-name", "Ann"};
     std::filesystem::create_directories("Data/Ann");
     PlatformWriteFileAtomically("Data/Ann/Ann.hmd", "x", 1);
+    ASSERT_EQ(ClaimNamedCharacter(), "");
     std::strcpy(player.name, "Ann");
     std::strcpy(player.pronoun, "She");
     player.currentFloor = -1;

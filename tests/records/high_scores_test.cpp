@@ -310,6 +310,28 @@ TEST_F(HighScores, AResultAnotherGameWroteMeanwhileIsKept) {
     EXPECT_EQ(Names(), "rank1 rank2 rank3 Bob Ann - - - - ");
 }
 
+// A person removes the score file's lock file while an ending holds it,
+// between its reading of the file and its write, and a second ending takes a
+// new lock file and writes its result: the first reads the file again under
+// the lock it then takes, and the file keeps both results. Neither ending
+// leaves its lock file behind.
+TEST_F(HighScores, ALockFileRemovedWhileAnEndingHoldsItLosesNoResult) {
+    PlatformBeforeLockCheck([] {
+        PlatformBeforeLockCheck(nullptr);
+        std::filesystem::remove("scores.hmd.lock");
+        std::strcpy(player.name, "Bob");
+        HighScoreTable second;
+        EXPECT_TRUE(second.RecordAndSaveHighScore("He froze.").saved);
+        EXPECT_FALSE(std::filesystem::exists("scores.hmd.lock"));
+        std::strcpy(player.name, "Ann");
+    });
+    EXPECT_TRUE(highScores.RecordAndSaveHighScore("z").saved);
+    EXPECT_FALSE(std::filesystem::exists("scores.hmd.lock"));
+    highScores = HighScoreTable();
+    highScores.LoadHighScores();
+    EXPECT_EQ(Names(), "Bob Ann - - - - - - - ");  // a tie goes below the result already there
+}
+
 // Two games that end at once in one folder, as two programs: the second waits
 // while the first has the score file, then reads it again, so that the file
 // keeps both results.

@@ -4,12 +4,14 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include "game/game.h"
 #include "records/save_game.h"
 #include "records/saved_game.h"
 #include "shell/character_claim.h"
 #include "shell/command_line.h"
+#include "shell/quitting.h"
 #include "support/screen_test.h"
 #include "support/working_directory.h"
 #include "toolkit/drawing.h"
@@ -65,9 +67,10 @@ protected:
         EXPECT_EQ(monsterListHead, nullptr);
     }
 
+    // A "-name" game as start-up leaves it: the character claimed in its own folder.
     static void UseNameMode() {
         programArgs = {"-name", "Tester"};
-        fs::create_directories("Data/Tester");
+        ASSERT_EQ(ClaimNamedCharacter(), "");
     }
 
     ScopedWorkingDirectory directory;
@@ -132,13 +135,15 @@ TEST_F(SaveGameFile, ALoadRestoresTheGameAndTakesTheSaveAlongOutsideNameMode) {
     const std::vector<uint8_t> saved = WriteSaveStream();
     PutFile("Tester.hmd", RunLengthPack(saved));
     ResetGameState();
+    ASSERT_EQ(ClaimCharacter("Tester"), CharacterClaim::kClaimed);
     ASSERT_TRUE(LoadGame("Tester"));
     EXPECT_EQ(WriteSaveStream(), saved);
     EXPECT_FALSE(fs::exists("Tester.hmd"));
 
-    UseNameMode();
-    PutFile("Data/Tester/Tester.hmd", RunLengthPack(saved));
     ResetGameState();
+    fs::create_directories("Data/Tester");
+    PutFile("Data/Tester/Tester.hmd", RunLengthPack(saved));
+    UseNameMode();
     ASSERT_TRUE(LoadGame("Tester"));
     EXPECT_EQ(WriteSaveStream(), saved);
     EXPECT_TRUE(fs::exists("Data/Tester/Tester.hmd"));
@@ -240,9 +245,10 @@ TEST_F(SaveGameFile, ASaveOfAnotherVersionEndsTheProgramAndStays) {
 // A save that cannot be written, at whatever step, keeps the older save whole:
 // the player is told, the count of saves stays, and the game goes on.
 TEST_F(SaveGameFile, ASaveThatCannotBeWrittenKeepsTheOlderOne) {
-    UseNameMode();
     const std::vector<uint8_t> older = PackedGame();
+    fs::create_directories("Data/Tester");
     PutFile("Data/Tester/Tester.hmd", older);
+    UseNameMode();
     Type(std::string(50, ' '));
     for (int32_t step : {1, 2, 3, 4, 5, 6}) {
         PlatformFailFileStep(step);
@@ -256,6 +262,9 @@ TEST_F(SaveGameFile, ASaveThatCannotBeWrittenKeepsTheOlderOne) {
 
     // Without the character's folder nothing can be written either, and
     // there is no older save to speak of.
+    ReleaseCharacter();
+    fs::remove_all("Data");
+    UseNameMode();
     fs::remove_all("Data");
     messageLog = MessageLog();
     SaveGame();
@@ -264,11 +273,44 @@ TEST_F(SaveGameFile, ASaveThatCannotBeWrittenKeepsTheOlderOne) {
     EXPECT_EQ(Messages().find("older save"), std::string::npos) << Messages();
 }
 
+// A lock file removed while the game plays let a second game take the
+// character: no save of this game's is written over that game's files, and
+// the player is told why, as for a save that failed; the game goes on.
+TEST_F(SaveGameFile, NoSaveIsWrittenOverTheFilesOfAGameThatTookTheCharacter) {
+    fs::create_directories("Data/Tester");
+    PutFile("Data/Tester/Tester.hmd", PackedGame());
+    UseNameMode();
+    const std::vector<uint8_t> loaded = FileBytes("Data/Tester/Tester.hmd");
+    fs::remove("Data/Tester/Tester.lock");
+    std::optional<PlatformFileLock> second;
+    second.emplace("Data/Tester/Tester.lock", LockWait::kDontWait);
+    ASSERT_TRUE(second->Held());
+    SaveGame();
+    EXPECT_NE(Messages().find("The save file couldn't be written, so the game goes on. Another game is playing this "
+                              "character now."),
+              std::string::npos)
+        << Messages();
+    EXPECT_EQ(FileBytes("Data/Tester/Tester.hmd"), loaded);
+    EXPECT_EQ(player.saveCount, 0);
+
+    // The second game saved at its own turn and ended: its save stays.
+    const std::vector<uint8_t> secondsSave = {1, 2, 3};
+    PutFile("Data/Tester/Tester.hmd", secondsSave);
+    second.reset();
+    messageLog = MessageLog();
+    SaveGame();
+    EXPECT_NE(Messages().find("Its save file was changed while this game played"), std::string::npos) << Messages();
+    EXPECT_EQ(FileBytes("Data/Tester/Tester.hmd"), secondsSave);
+    RemoveNamedCharacterSave();
+    EXPECT_EQ(FileBytes("Data/Tester/Tester.hmd"), secondsSave);
+}
+
 // Once the new save has taken the old one's name the game is saved, even when
 // the folder cannot be flushed after it: "Saved!", and the program ends.
 TEST_F(SaveGameFile, ASaveInPlaceIsSavedThoughTheFolderCannotBeFlushed) {
-    UseNameMode();
+    fs::create_directories("Data/Tester");
     PutFile("Data/Tester/Tester.hmd", PackedGame());
+    UseNameMode();
     EXPECT_EXIT(
         {
             PlatformFailFileStep(7);

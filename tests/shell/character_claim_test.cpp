@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/command_line.h"
 #include "support/working_directory.h"
@@ -143,6 +145,78 @@ TEST(CharacterClaim, TheHeldNameIsTheClaimsOrTheCommandLines) {
 
     programArgs = {"-name", "Cid"};
     EXPECT_EQ(HeldCharacterName(), "Cid");
+}
+
+// A lock file removed or moved while the game plays lets another game take
+// the name. While that game holds it, nothing of the character's may be
+// written or removed; once it has gone, the lock is taken again, but a save it
+// left is its own. When nobody came, the lock is simply taken again.
+TEST(CharacterClaim, ALockFileRemovedOrMovedDuringPlayNeverLetsAWriteOverAnotherGamesFiles) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        void (*slip)();
+        const char* lock;
+        const char* save;
+    };
+    const Case cases[] = {
+        {"the title menu's lock removed", {"Noargs"}, [] { fs::remove("Bob.lock"); }, "Bob.lock", "Bob.hmd"},
+        {"a -name lock removed", {"-name", "Bob"}, [] { fs::remove("Data/Bob/Bob.lock"); }, "Data/Bob/Bob.lock",
+         "Data/Bob/Bob.hmd"},
+        {"a -name folder moved",
+         {"-name", "Bob"},
+         [] {
+             static int moves = 0;
+             fs::rename("Data/Bob", "Data/Moved" + std::to_string(++moves));
+             fs::create_directory("Data/Bob");
+         },
+         "Data/Bob/Bob.lock", "Data/Bob/Bob.hmd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedWorkingDirectory directory;
+        programArgs = c.arguments;
+        ASSERT_TRUE(IsNameMode() ? ClaimNamedCharacter().empty() : ClaimCharacter("Bob") == CharacterClaim::kClaimed);
+        EXPECT_EQ(CheckCharacterFiles(), CharacterFiles::kOurs);
+
+        c.slip();
+        std::optional<PlatformFileLock> another;
+        another.emplace(c.lock, LockWait::kDontWait);
+        ASSERT_TRUE(another->Held());
+        EXPECT_EQ(CheckCharacterFiles(), CharacterFiles::kHeldElsewhere);
+        EXPECT_FALSE(RemoveCharacterSave());
+        std::ofstream(c.save) << "the other game's save";
+        another.reset();
+        EXPECT_EQ(CheckCharacterFiles(), CharacterFiles::kSaveChanged);
+        EXPECT_FALSE(RemoveCharacterSave());
+        EXPECT_TRUE(fs::exists(c.save));
+        // The lock was taken again all the same: no third game comes in.
+        EXPECT_FALSE(AnotherGameCanTake(c.lock));
+
+        fs::remove(c.save);
+        c.slip();
+        EXPECT_EQ(CheckCharacterFiles(), CharacterFiles::kOurs);
+        EXPECT_FALSE(AnotherGameCanTake(c.lock));
+        ReleaseCharacter();
+        EXPECT_FALSE(fs::exists(c.lock));
+    }
+}
+
+// The save the game found at its claim, and then read, is its own to remove;
+// one that took its place is not.
+TEST(CharacterClaim, OnlyTheSaveThisGameFoundOrLeftIsRemoved) {
+    ScopedWorkingDirectory directory;
+    programArgs = {"Noargs"};
+    std::ofstream("Bob.hmd") << "Bob's save";
+    ASSERT_EQ(ClaimCharacter("Bob"), CharacterClaim::kClaimed);
+    EXPECT_TRUE(RemoveCharacterSave());
+    EXPECT_FALSE(fs::exists("Bob.hmd"));
+    std::ofstream("Bob.hmd") << "put there since";
+    EXPECT_FALSE(RemoveCharacterSave());
+    NoteCharacterSave(PlatformIdentityOf("Bob.hmd"));
+    EXPECT_TRUE(RemoveCharacterSave());
+    ReleaseCharacter();
+    EXPECT_EQ(CheckCharacterFiles(), CharacterFiles::kNotHeld);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/game_state.h"
 
 namespace {
@@ -50,15 +52,28 @@ TEST(CommandLine, ACharactersFilesComeFromItsNameOnTheCommandLine) {
     EXPECT_EQ(CharacterFileName("Bob", ".lock"), "Bob.lock");
 }
 
-// Outside "-name" mode a save lies beside the game's own files: the names
-// whose save would be one of them are known, exactly as the files are named.
-// A "-name" character's save is in its own folder and never one of them.
-TEST(CommandLine, TheNamesWhoseSaveWouldBeAGameFile) {
+// Outside "-name" mode a save and a lock lie beside the game's own files: the
+// names whose save or lock would be one of them are known, exactly as the
+// files are named, however long the name. A "-name" character's files are in
+// its own folder and never one of them.
+TEST(CommandLine, TheNamesWhoseSaveOrLockWouldBeAGameFile) {
     ProblemWith({});
-    for (const char* name : {"scores", "monsters", "items", "floors"}) EXPECT_TRUE(IsGameFileName(name)) << name;
-    for (const char* name : {"Scores", "score", "scores.hmd", "Bob", ""}) EXPECT_FALSE(IsGameFileName(name)) << name;
+    const std::pair<const char*, const char*> taken[] = {{"scores", "scores.hmd"},
+                                                         {"monsters", "monsters.hmd"},
+                                                         {"items", "items.hmd"},
+                                                         {"floors", "floors.hmd"},
+                                                         {"scores.hmd", "scores.hmd.lock"}};
+    for (const auto& [name, file] : taken) {
+        EXPECT_TRUE(IsGameFileName(name)) << name;
+        EXPECT_EQ(GameFileTakenBy(name), file);
+    }
+    for (const char* name : {"Scores", "score", "scores.hm", "monsters.hmd", "Bob", ""}) {
+        EXPECT_FALSE(IsGameFileName(name)) << name;
+    }
     ProblemWith({"-name", "scores"});
     EXPECT_FALSE(IsGameFileName("scores"));
+    ProblemWith({"-name", "scores.hmd"});
+    EXPECT_FALSE(IsGameFileName("scores.hmd"));
 }
 
 TEST(CommandLine, OnlyTheFirstArgumentCounts) {

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "shell/character_claim.h"
 #include "shell/command_line.h"
 #include "shell/quitting.h"
 #include "support/screen_test.h"
@@ -85,6 +86,7 @@ TEST_F(QuitPrompt, CapitalYEndsTheProgramAndRemovesOnlyANamedCharactersSave) {
     EXPECT_TRUE(std::filesystem::exists("Data/Tester/Tester.hmd"));  // not in "-name" mode
 
     programArgs = {"-name", "Tester"};
+    ASSERT_EQ(ClaimNamedCharacter(), "");
     Type("Y");
     EXPECT_EXIT(QuitWithoutSaving(), ::testing::ExitedWithCode(1), "");
     EXPECT_FALSE(std::filesystem::exists("Data/Tester/Tester.hmd"));

@@ -305,7 +305,8 @@ bool GameSession::FileExists(const std::string& name) const { return fs::exists(
 
 void GameSession::Start(const SessionOptions& options) {
     columns_ = options.columns;
-    std::string command = "cd " + Quoted(directory_) + " || exit 99\n";
+    const std::string folder = options.folder.empty() ? directory_ : options.folder;
+    std::string command = "cd " + Quoted(folder) + " || exit 99\n";
     command += "export HOLLOWMERE_SEED=" + std::to_string(options.seed) + "\n";
     if (!options.realWaits) command += "export HOLLOWMERE_WAIT_PERCENT=0\n";
     // A sanitizer build reports into files here instead of into the screen.
@@ -315,7 +316,8 @@ void GameSession::Start(const SessionOptions& options) {
     for (const auto& [name, value] : options.environment) command += "export " + name + "=" + Quoted(value) + "\n";
     command += Quoted(std::string(HOLLOWMERE_PLAY_DIR) + "/" + kProgramName);
     for (const std::string& argument : options.arguments) command += " " + Quoted(argument);
-    command += "\necho $? > exit_status.part && mv exit_status.part exit_status\n";
+    const std::string status = Quoted(directory_ + "/exit_status");
+    command += "\necho $? > " + status + ".part && mv " + status + ".part " + status + "\n";
     // A title change after it, which the control client hears of as output.
     command += "printf '\\033]2;exited\\007'\n";
     // The pane stays open so that what the program printed last can be read.

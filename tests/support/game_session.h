@@ -24,6 +24,10 @@ struct SessionOptions {
     // The game's waits (flashes, explosions, the final screens, the quick
     // move's pause) are skipped unless the test asks for them.
     bool realWaits = false;
+    // The folder the program plays in; empty for the session's own. Another
+    // session's folder makes two games share one folder, as two players of one
+    // installation do.
+    std::string folder;
 
     SessionOptions& WithArguments(std::vector<std::string> list) {
         arguments = std::move(list);
@@ -44,6 +48,10 @@ struct SessionOptions {
     }
     SessionOptions& WithVariable(const std::string& name, const std::string& value) {
         environment[name] = value;
+        return *this;
+    }
+    SessionOptions& InFolder(std::string path) {
+        folder = std::move(path);
         return *this;
     }
     SessionOptions& WithRealWaits() {

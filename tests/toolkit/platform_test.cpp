@@ -7,11 +7,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
+#include <sched.h>
+#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/file_lock_waits.h"
 #include "support/working_directory.h"
 
 namespace {
@@ -36,6 +40,17 @@ TEST(Platform, OnlyRegularFilesAreRead) {
         EXPECT_FALSE(PlatformReadFile(missing, 100, bytes)) << missing;
         EXPECT_EQ(PlatformOpenForReading(missing), nullptr) << missing;
     }
+
+    // A link is followed where the reader allows it, and is no file where it does not.
+    std::filesystem::create_symlink("plain.txt", "link.hmd");
+    EXPECT_TRUE(PlatformReadFile("link.hmd", 100, bytes));
+    EXPECT_EQ(bytes, "abcdef");
+    EXPECT_FALSE(PlatformCanRead("link.hmd", Links::kRefuse));
+    EXPECT_FALSE(PlatformReadFile("link.hmd", 100, bytes, Links::kRefuse));
+    PlatformFileIdentity read;
+    EXPECT_TRUE(PlatformReadFile("plain.txt", 100, bytes, Links::kRefuse, &read));
+    EXPECT_EQ(read, PlatformIdentityOf("plain.txt"));
+    EXPECT_NE(read, PlatformIdentityOf("link.hmd"));
 }
 
 std::string Contents(const std::string& path) {
@@ -164,19 +179,174 @@ TEST(Platform, ANewFileReplacesNothing) {
     EXPECT_EQ(PlatformWriteNewFile("Nowhere/x.txt", "x", 1), NewFileResult::kFailed);
 }
 
-// Whatever has the name counts, readable or not.
-TEST(Platform, APathExistsWhateverItIs) {
+// Whatever has the name counts, readable or not, and is told for what it is
+// itself: a link is a link, wherever it points.
+TEST(Platform, APathIsToldForWhatStandsThere) {
     ScopedWorkingDirectory folder;
     std::ofstream("plain.txt") << "abc";
     ASSERT_EQ(mkfifo("pipe.hmd", 0644), 0);
     std::filesystem::create_directory("folder.hmd");
     std::filesystem::create_symlink("nowhere.hmd", "dangling.hmd");
-    for (const char* there : {"plain.txt", "pipe.hmd", "folder.hmd", "dangling.hmd"}) {
-        EXPECT_TRUE(PlatformPathExists(there)) << there;
+    std::filesystem::create_symlink("plain.txt", "link.hmd");
+    const std::pair<const char*, PathKind> kinds[] = {
+        {"plain.txt", PathKind::kRegularFile}, {"pipe.hmd", PathKind::kOther},
+        {"folder.hmd", PathKind::kFolder},     {"dangling.hmd", PathKind::kLink},
+        {"link.hmd", PathKind::kLink},         {"nothing.hmd", PathKind::kNothing},
+        {"plain.txt/inside", PathKind::kNothing}, {"nothing/inside", PathKind::kNothing},
+    };
+    for (const auto& [path, kind] : kinds) {
+        EXPECT_EQ(PlatformPathKind(path), kind) << path;
+        EXPECT_EQ(PlatformPathExists(path), kind != PathKind::kNothing) << path;
+        EXPECT_EQ(PlatformIdentityOf(path).exists, kind != PathKind::kNothing) << path;
     }
-    for (const char* missing : {"nothing.hmd", "plain.txt/inside", "nothing/inside"}) {
-        EXPECT_FALSE(PlatformPathExists(missing)) << missing;
+}
+
+// A temporary file is made new: a link planted at its name (here this very
+// process's, toward another character's save) is neither followed nor
+// replaced, nor is a file that is not the game's; the write takes another
+// name, and the file written is a file of its own.
+TEST(Platform, ATemporaryIsCreatedNewAndNeverThroughALink) {
+    ScopedWorkingDirectory folder;
+    std::ofstream("Ann.hmd") << "Ann's save";
+    const std::string mine = "Bob.hmd." + std::to_string(getpid()) + ".tmp";
+    std::filesystem::create_symlink("Ann.hmd", mine);
+    std::ofstream("Bob.hmd." + std::to_string(getpid()) + ".2.tmp") << "someone's";
+    ASSERT_TRUE(PlatformWriteFileAtomically("Bob.hmd", "Bob's save", 10));
+    EXPECT_EQ(Contents("Ann.hmd"), "Ann's save");
+    EXPECT_EQ(PlatformPathKind("Bob.hmd"), PathKind::kRegularFile);
+    EXPECT_EQ(Contents("Bob.hmd"), "Bob's save");
+    EXPECT_EQ(std::filesystem::read_symlink(mine), "Ann.hmd");
+    EXPECT_EQ(Contents("Bob.hmd." + std::to_string(getpid()) + ".2.tmp"), "someone's");
+    EXPECT_EQ(NamesIn(".").size(), 4u);
+
+    // The score file's temporary likewise, and a save replaces a link at its
+    // own name, never what it points to.
+    std::filesystem::create_symlink("Ann.hmd", "scores.hmd." + std::to_string(getpid()) + ".tmp");
+    std::filesystem::create_symlink("Ann.hmd", "scores.hmd");
+    ASSERT_TRUE(PlatformWriteFileAtomically("scores.hmd", "table", 5));
+    EXPECT_EQ(Contents("Ann.hmd"), "Ann's save");
+    EXPECT_EQ(PlatformPathKind("scores.hmd"), PathKind::kRegularFile);
+}
+
+// A numbered temporary of a killed writer is cleared like the first; what is
+// no regular file is no temporary of the game's, and stays.
+TEST(Platform, AWriteClearsOnlyTheRegularTemporariesOfKilledWriters) {
+    ScopedWorkingDirectory folder;
+    const std::string dead = std::to_string(EndedProcess());
+    std::ofstream("Bob.hmd." + dead + ".3.tmp") << "half a save";
+    std::filesystem::create_symlink("Ann.hmd", "Bob.hmd." + dead + ".tmp");
+    ASSERT_TRUE(PlatformWriteFileAtomically("Bob.hmd", "new", 3));
+    EXPECT_EQ(NamesIn("."), (std::vector<std::string>{"Bob.hmd", "Bob.hmd." + dead + ".tmp"}));
+}
+
+// Another program's hold on a lock file, as a second game's would be.
+bool AnotherCanTake(const std::string& path) {
+    const PlatformFileLock other(path, LockWait::kDontWait);
+    return other.Held();
+}
+
+// A link at a lock file's name, wherever it points, is a lock file that
+// cannot be opened: nothing is made or locked where it points.
+TEST(Platform, ALockFileIsNeverOpenedThroughALink) {
+    ScopedWorkingDirectory folder;
+    std::filesystem::create_symlink("Ann.hmd", "Zz.lock");
+    std::ofstream("Bob.hmd") << "Bob's save";
+    std::filesystem::create_symlink("Bob.hmd", "Yy.lock");
+    for (const char* path : {"Zz.lock", "Yy.lock"}) {
+        for (const LockWait wait : {LockWait::kDontWait, LockWait::kWait}) {
+            const PlatformFileLock lock(path, wait);
+            EXPECT_FALSE(lock.Held()) << path;
+            EXPECT_FALSE(lock.TakenByAnother()) << path;
+        }
+        EXPECT_EQ(PlatformPathKind(path), PathKind::kLink) << path;
     }
+    EXPECT_FALSE(std::filesystem::exists("Ann.hmd"));
+    EXPECT_EQ(Contents("Bob.hmd"), "Bob's save");
+    EXPECT_TRUE(AnotherCanTake("Bob.hmd"));
+}
+
+// A lock file stands as long as its lock: it goes as the lock is let go, but
+// never when another's file has come to stand in its place. Kept checks that
+// the file held is still the one at the path, and takes it again when it is
+// not and no one else holds it.
+TEST(Platform, ALockFileLastsAsLongAsItsLock) {
+    ScopedWorkingDirectory folder;
+    {
+        const PlatformFileLock lock("a.lock");
+        EXPECT_TRUE(lock.Held());
+        EXPECT_TRUE(std::filesystem::exists("a.lock"));
+        EXPECT_FALSE(AnotherCanTake("a.lock"));
+    }
+    EXPECT_FALSE(std::filesystem::exists("a.lock"));
+
+    PlatformFileLock lock("a.lock", LockWait::kDontWait);
+    EXPECT_EQ(lock.Keep(), LockKept::kSame);
+    // Removed by a person: taken again, and it keeps the others out once more.
+    std::filesystem::remove("a.lock");
+    EXPECT_TRUE(AnotherCanTake("a.lock"));
+    EXPECT_EQ(lock.Keep(), LockKept::kTakenAgain);
+    EXPECT_FALSE(AnotherCanTake("a.lock"));
+    // Moved away, and another program holds the new one: that is not taken.
+    std::filesystem::rename("a.lock", "moved.lock");
+    {
+        const PlatformFileLock another("a.lock", LockWait::kDontWait);
+        ASSERT_TRUE(another.Held());
+        EXPECT_EQ(lock.Keep(), LockKept::kTakenByAnother);
+        EXPECT_FALSE(lock.Held());
+    }
+    // The other has gone, its lock file with it: the lock is taken again.
+    EXPECT_FALSE(std::filesystem::exists("a.lock"));
+    EXPECT_EQ(lock.Keep(), LockKept::kTakenAgain);
+    // A file put in the place of the one held is another's: letting go leaves it.
+    std::filesystem::rename("moved.lock", "a.lock");
+    lock.~PlatformFileLock();
+    new (&lock) PlatformFileLock("other.lock");
+    EXPECT_TRUE(std::filesystem::exists("a.lock"));
+}
+
+// A program waiting for a lock while the holder lets it go, lock file and
+// all, would otherwise hold a file that no longer stands at the path, and a
+// third program would take the path's new file as well: two holders. The
+// waiter sees that, and takes the lock on the file that stands there.
+TEST(Platform, AWaiterWhoseLockFileWentTakesTheOneAtThePath) {
+    if (!KernelListsFileLocks()) GTEST_SKIP() << "the kernel does not list file locks";
+    ScopedWorkingDirectory folder;
+    int go[2];
+    int held[2];
+    int done[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(held), 0);
+    ASSERT_EQ(pipe(done), 0);
+    // The waiter is made before the holder's lock, so that it inherits none of it.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        char byte = 0;
+        if (read(go[0], &byte, 1) != 1) _exit(2);
+        bool answered = false;
+        {
+            const PlatformFileLock waiter("scores.lock");
+            byte = waiter.Held() ? 'y' : 'n';
+            answered = write(held[1], &byte, 1) == 1 && read(done[0], &byte, 1) == 1;
+        }
+        _exit(answered ? 0 : 2);
+    }
+    std::optional<PlatformFileLock> holder;
+    holder.emplace("scores.lock");
+    char byte = 'g';
+    ASSERT_EQ(write(go[1], &byte, 1), 1);
+    while (!WaitsForAFileLock(child)) sched_yield();
+    holder.reset();
+    ASSERT_EQ(read(held[0], &byte, 1), 1);
+    EXPECT_EQ(byte, 'y');
+    EXPECT_TRUE(std::filesystem::exists("scores.lock"));
+    EXPECT_FALSE(AnotherCanTake("scores.lock"));
+    ASSERT_EQ(write(done[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int end : {go[0], go[1], held[0], held[1], done[0], done[1]}) close(end);
+    EXPECT_FALSE(std::filesystem::exists("scores.lock"));
 }
 
 }  // namespace
