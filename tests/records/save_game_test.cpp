@@ -149,6 +149,20 @@ TEST_F(SaveGameFile, ALoadRestoresTheGameAndTakesTheSaveAlongOutsideNameMode) {
     EXPECT_TRUE(fs::exists("Data/Tester/Tester.hmd"));
 }
 
+// The load itself reads no save through a link, though one may have taken
+// the save's place since the title menu looked: another character's save
+// would be played by two games.
+TEST_F(SaveGameFile, ALoadReadsNoSaveThroughALink) {
+    PutFile("Bob.hmd", PackedGame());
+    fs::create_symlink("Bob.hmd", "Ann.hmd");
+    ResetGameState();
+    Type("k");
+    EXPECT_FALSE(LoadGame("Ann"));
+    EXPECT_EQ(TextAt(5, 11, 57), "Couldn't open the save file. Are you sure that it exists?");
+    EXPECT_EQ(player.name[0], '\0');
+    EXPECT_TRUE(fs::is_symlink("Ann.hmd"));
+}
+
 TEST_F(SaveGameFile, AMissingSaveIsToldAndNothingIsLoaded) {
     Type("k");
     EXPECT_FALSE(LoadGame("Nobody"));
