@@ -191,15 +191,17 @@ TEST_F(MessageLogScreen, PressSpaceIsNeverPartedByAPageBreak) {
 }
 
 // What follows a prompt before the page is flushed stays on the prompt's page
-// when all of it fits there; otherwise none of it does, and it comes whole on
-// the next page, drawn as soon as the space bar answers the prompt. At the wait
-// the prompt's page is on the screen, "-More-" nowhere.
+// when all of it fits there, with a sleeping character's prompt after it;
+// otherwise none of it does, and it comes whole on the next page, drawn as soon
+// as the space bar answers the prompt (or both prompts, for a sleeper). At the
+// wait the prompt's page is on the screen, "-More-" nowhere.
 TEST_F(MessageLogScreen, TheWordsAfterAPromptStayOnItsPageOnlyWhenAllOfThemFit) {
     struct Case {
         const char* what;
         int promptColumn;  // where "torn into pieces! Press space." starts on row 21
         std::string after;
         bool stays;
+        bool sleeping = false;
     };
     const std::string burden = "You feel less burdened. ";
     const std::string longer = "You feel less burdened, and the pack sits lighter on your back. ";
@@ -207,6 +209,7 @@ TEST_F(MessageLogScreen, TheWordsAfterAPromptStayOnItsPageOnlyWhenAllOfThemFit) 
         {"room after the prompt", 10, burden, true},
         {"no room after the prompt", 39, burden, false},
         {"room for its first words only", 10, longer, false},
+        {"room for the words but not for a sleeper's prompt after them", 10, burden, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,9 +218,10 @@ TEST_F(MessageLogScreen, TheWordsAfterAPromptStayOnItsPageOnlyWhenAllOfThemFit) 
             FillPageUpTo(c.promptColumn);
             PrintWords("torn into pieces! Press space. ");
             PrintWords(c.after);
+            player.sleep = c.sleeping ? 1 : 0;
         };
-        const std::string promptLine =
-            std::string(c.promptColumn - 1, 'c') + " torn into pieces! Press space. " + (c.stays ? c.after : "");
+        const std::string promptLine = std::string(c.promptColumn - 1, 'c') + " torn into pieces! Press space. " +
+                                       (c.stays ? c.after : "") + (c.sleeping ? "Press space. " : "");
 
         prompt();
         EXPECT_TRUE(RunUntilItWaitsForAKey([] { messageLog.WaitForSpaceUnderPrompt(); }));
@@ -226,7 +230,7 @@ TEST_F(MessageLogScreen, TheWordsAfterAPromptStayOnItsPageOnlyWhenAllOfThemFit) 
 
         // The space bar and nothing more: no key is read after it.
         prompt();
-        Type(" ");
+        Type(c.sleeping ? "  " : " ");
         messageLog.WaitForSpaceUnderPrompt();
         if (c.stays) {
             EXPECT_EQ(Row(21), Padded(promptLine)) << Dump();
@@ -235,6 +239,7 @@ TEST_F(MessageLogScreen, TheWordsAfterAPromptStayOnItsPageOnlyWhenAllOfThemFit) 
             EXPECT_EQ(Row(21), std::string(80, ' '));
         }
         // The history keeps each page as it was drawn.
+        player.sleep = 0;
         messageLog.FlushMessages(false);
         const int promptEntry = c.stays ? 0 : 1;
         EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[promptEntry]), Padded(promptLine).substr(0, 79));
