@@ -219,6 +219,9 @@ void MessageLog::ShowPendingPage() const {
 }
 
 void MessageLog::FlushWithMore() {
+    // A prompt's page, with the words held after it, comes first and waits for
+    // its space bar; the words that did not fit there are then the pending page.
+    if (promptOnPage || !heldWords.empty()) WaitForSpaceUnderPrompt(true);
     if (!used[0]) return;
     int last = used[2] ? 2 : used[1] ? 1 : 0;
     // Line 3 always keeps room for "-More-"; a fuller line 1 or 2 passes it to the next.

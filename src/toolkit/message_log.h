@@ -24,7 +24,10 @@ public:
     void WaitForSpaceUnderPrompt(bool noPrompt = false);
     // Ends the pending page with "-More-" as a full page ends, shows it and waits
     // for any key: for a text the player must read before something takes the
-    // controls away. Nothing pending, nothing happens.
+    // controls away. A "Press space." prompt on the pending page, or one whose
+    // page is shown with words held after it, first gets its page and its wait
+    // for the space bar; the words that came after it then end in the "-More-".
+    // Nothing pending, nothing happens.
     void FlushWithMore();
     // The "Message Buffer" screen: the history, scrolled until the player leaves
     // it; the screen is then cleared and the game draws itself back (toolkit_hooks.h).

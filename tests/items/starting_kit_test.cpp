@@ -141,6 +141,18 @@ TEST_F(StartingKit, KindsMissingFromTheDataLeaveTheRestInPlace) {
     EXPECT_EQ(Worn(), "main: crude copper sword; thrown: flintstone");
 }
 
+TEST_F(StartingKit, OfTwoKindsOfOneNameTheKitTakesTheLater) {
+    // Data that names two kinds alike: the axe in the hand is the later kind.
+    const int32_t axe = KindNamed("crude copper axe");
+    const int32_t later = kItemKindCount - 1;
+    ASSERT_LT(axe, later);
+    itemKinds[later] = itemKinds[axe];
+    player.training = kTrainingWarrior;
+    player.GiveStartingKit(1);
+    EXPECT_EQ(InventoryNames(), "firemead, crude copper axe, flintstone x15");
+    EXPECT_EQ(player.inventory[static_cast<std::size_t>(player.equipSlots[kSlotMainWeapon])].kind, later);
+}
+
 TEST_F(StartingKit, ABowSortedAfterTheSwordIsStillTheOneReadied) {
     // Data whose bow comes after the one-handed weapon: the readied slot names
     // the bow, never the sword in the hand.

@@ -84,18 +84,23 @@ TEST_F(CharacterPages, TheStatisticsPage) {
     EXPECT_EQ(ColourAt(21, 55), 9);
 }
 
+// The sheet names the body's own temperature: a fever, which the '@' and the
+// status panel show as hot, changes nothing here.
 TEST_F(CharacterPages, TheTemperatureWords) {
     struct Case {
         int32_t temperature;
         const char* word;
         ColourCode colour;
+        int32_t fever = 0;
     };
     const Case cases[] = {{-5, "Freezing", 3}, {0, "Freezing", 3},  {1, "Cold", 11},     {2000, "Cold", 11},
                           {2001, "Cool", 15},  {4001, "Normal", 6}, {6001, "Warm", 14},  {8001, "Hot", 12},
-                          {10000, "Hot", 12},  {10001, "Boiling", 4}};
+                          {10000, "Hot", 12},  {10001, "Boiling", 4},
+                          {4001, "Normal", 6, 3}};  // feverish
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.temperature);
+        SCOPED_TRACE(std::to_string(c.temperature) + (c.fever > 0 ? ", feverish" : ""));
         player.bodyTemperature = c.temperature;
+        player.fever = c.fever;
         EXPECT_TRUE(ShowPage(0));
         EXPECT_EQ(TextAt(13, 57, 9), std::string(c.word) + std::string(9 - std::strlen(c.word), ' '));
         EXPECT_EQ(ColourAt(13, 57), c.colour);

@@ -31,6 +31,8 @@ protected:
     static void Print(const std::vector<std::string>& words) {
         for (const std::string& word : words) messageLog.PrintMessage(word);
     }
+    // The text as a message row shows it: blanks to the edge of the screen.
+    static std::string Padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
     // Words ten columns wide.
     static std::string Word(char c) { return std::string(9, c) + " "; }
     // Lines 1 and 2 full, line 3 filled to the column before `column`.
@@ -189,15 +191,17 @@ TEST_F(MessageLogScreen, PressSpaceIsNeverPartedByAPageBreak) {
 }
 
 // What follows a prompt before the page is flushed stays on the prompt's page
-// when all of it fits there; otherwise none of it does, and it comes whole on
-// the next page, drawn as soon as the space bar answers the prompt. At the wait
-// the prompt's page is on the screen, "-More-" nowhere.
+// when all of it fits there, with a sleeping character's prompt after it;
+// otherwise none of it does, and it comes whole on the next page, drawn as soon
+// as the space bar answers the prompt (or both prompts, for a sleeper). At the
+// wait the prompt's page is on the screen, "-More-" nowhere.
 TEST_F(MessageLogScreen, TheWordsAfterAPromptStayOnItsPageOnlyWhenAllOfThemFit) {
     struct Case {
         const char* what;
         int promptColumn;  // where "torn into pieces! Press space." starts on row 21
         std::string after;
         bool stays;
+        bool sleeping = false;
     };
     const std::string burden = "You feel less burdened. ";
     const std::string longer = "You feel less burdened, and the pack sits lighter on your back. ";
@@ -205,6 +209,7 @@ TEST_F(MessageLogScreen, TheWordsAfterAPromptStayOnItsPageOnlyWhenAllOfThemFit) 
         {"room after the prompt", 10, burden, true},
         {"no room after the prompt", 39, burden, false},
         {"room for its first words only", 10, longer, false},
+        {"room for the words but not for a sleeper's prompt after them", 10, burden, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,32 +218,33 @@ TEST_F(MessageLogScreen, TheWordsAfterAPromptStayOnItsPageOnlyWhenAllOfThemFit) 
             FillPageUpTo(c.promptColumn);
             PrintWords("torn into pieces! Press space. ");
             PrintWords(c.after);
+            player.sleep = c.sleeping ? 1 : 0;
         };
-        const std::string promptLine =
-            std::string(c.promptColumn - 1, 'c') + " torn into pieces! Press space. " + (c.stays ? c.after : "");
-        const auto padded = [](const std::string& text) { return text + std::string(80 - text.size(), ' '); };
+        const std::string promptLine = std::string(c.promptColumn - 1, 'c') + " torn into pieces! Press space. " +
+                                       (c.stays ? c.after : "") + (c.sleeping ? "Press space. " : "");
 
         prompt();
         EXPECT_TRUE(RunUntilItWaitsForAKey([] { messageLog.WaitForSpaceUnderPrompt(); }));
-        EXPECT_EQ(Row(21), padded(promptLine)) << Dump();
+        EXPECT_EQ(Row(21), Padded(promptLine)) << Dump();
         EXPECT_EQ(Dump().find("-More-"), std::string::npos) << Dump();
 
         // The space bar and nothing more: no key is read after it.
         prompt();
-        Type(" ");
+        Type(c.sleeping ? "  " : " ");
         messageLog.WaitForSpaceUnderPrompt();
         if (c.stays) {
-            EXPECT_EQ(Row(21), padded(promptLine)) << Dump();
+            EXPECT_EQ(Row(21), Padded(promptLine)) << Dump();
         } else {
-            EXPECT_EQ(Row(19), padded(c.after)) << Dump();
+            EXPECT_EQ(Row(19), Padded(c.after)) << Dump();
             EXPECT_EQ(Row(21), std::string(80, ' '));
         }
         // The history keeps each page as it was drawn.
+        player.sleep = 0;
         messageLog.FlushMessages(false);
         const int promptEntry = c.stays ? 0 : 1;
-        EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[promptEntry]), padded(promptLine).substr(0, 79));
+        EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[promptEntry]), Padded(promptLine).substr(0, 79));
         if (!c.stays) {
-            EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[0]), padded(c.after).substr(0, 79));
+            EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[0]), Padded(c.after).substr(0, 79));
         }
     }
 }
@@ -293,6 +299,64 @@ TEST_F(MessageLogScreen, ASecondPromptBeforeTheFlushGetsItsOwnPageAndWait) {
     messageLog.WaitForSpaceUnderPrompt();
     EXPECT_EQ(messageLog.history[0].substr(0, 40), "@CYou feel sick. Press space. You cough.");
     EXPECT_EQ(messageLog.history[1].substr(0, 29), "@CThe gas burns! Press space.");
+}
+
+// A text that must be read before something takes the controls away, while
+// words wait after a prompt: the prompt's page comes first and waits for its
+// space bar (no other key), then the words that followed it, ended by "-More-"
+// and a key. Words that fit stay on the prompt's page, and its wait is the last.
+TEST_F(MessageLogScreen, AMoreAfterAPromptWaitsUnderThePromptAndThenUnderTheWords) {
+    struct Case {
+        const char* what;
+        int promptColumn;       // where "torn into pieces! Press space." starts on row 21
+        bool flushedByARedraw;  // the prompt's page is on the screen already, its wait to come
+        bool stays;
+    };
+    const Case cases[] = {
+        {"no room after the prompt", 39, false, false},
+        {"no room, the prompt's page flushed by a redraw", 39, true, false},
+        {"room after the prompt", 10, false, true},
+    };
+    const std::string burden = "You feel less burdened. ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto prompt = [&c, &burden] {
+            messageLog = MessageLog();
+            FillPageUpTo(c.promptColumn);
+            PrintWords("torn into pieces! Press space. ");
+            PrintWords(burden);
+            if (c.flushedByARedraw) messageLog.FlushMessages(false);
+        };
+        const std::string promptLine =
+            std::string(c.promptColumn - 1, 'c') + " torn into pieces! Press space. " + (c.stays ? burden : "");
+        const std::string wordsLine = burden + "-More-";
+
+        prompt();
+        Type("x");
+        EXPECT_TRUE(RunUntilItWaitsForAKey([] { messageLog.FlushWithMore(); }));
+        EXPECT_EQ(Row(21), Padded(promptLine)) << Dump();
+        EXPECT_EQ(Dump().find("-More-"), std::string::npos) << Dump();
+
+        if (!c.stays) {
+            prompt();
+            Type("x ");
+            EXPECT_TRUE(RunUntilItWaitsForAKey([] { messageLog.FlushWithMore(); }));
+            EXPECT_EQ(Row(19), Padded(wordsLine)) << Dump();
+            EXPECT_EQ(Row(21), std::string(80, ' '));
+        }
+
+        prompt();
+        Type(c.stays ? "x " : "x y");
+        messageLog.FlushWithMore();
+        EXPECT_FALSE(messageLog.used[0]);
+        EXPECT_TRUE(messageLog.heldWords.empty());
+        // Newest first: the words' page, then the prompt's.
+        const int promptEntry = c.stays ? 0 : 1;
+        EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[promptEntry]), Padded(promptLine).substr(0, 79));
+        if (!c.stays) {
+            EXPECT_EQ(MessageLog::StripColourCodes(messageLog.history[0]), Padded(wordsLine).substr(0, 79));
+        }
+    }
 }
 
 // A character that cannot act is shown each page with its own prompt. When the
