@@ -7,6 +7,7 @@
 #include "floors/dungeon_generation.h"
 #include "floors/floor_features.h"
 #include "game/game.h"
+#include "game/game_data.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
@@ -21,12 +22,7 @@ inline bool LoadData() {
     static const bool loaded = [] {
         InstallGameHooks();
         const std::string folder = HOLLOWMERE_PLAY_DIR;
-        if (monsterKinds.ReadMonsterKinds(folder + "/monsters.hmd") != DataFileResult::kRead) return false;
-        if (itemKinds.ReadItemKinds(folder + "/items.hmd") != DataFileResult::kRead) return false;
-        itemKinds.MapItemColours();
-        for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
-            if (std::string(itemKinds[kind].name) == "arrow") arrowKindIndex = kind;
-        }
+        if (!ReadGameData(folder).Complete()) return false;
         std::filesystem::current_path(folder);
         return true;
     }();

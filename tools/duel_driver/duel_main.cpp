@@ -17,7 +17,7 @@
 // every kind of the floor instead of the three that win most. --project K
 // prints instead the usual level of every floor for a player who kills K
 // monsters a floor (tools/careful_play measures K). Run it from a
-// folder holding monsters.hmd and items.hmd (tools/duel_table does).
+// folder holding the game's data (tools/duel_table makes one).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +32,8 @@
 #include "duel_keys.h"
 #include "duel_pieces.h"
 #include "game/game.h"
+#include "game/game_data.h"
 #include "world/item_kind.h"
-#include "world/named_item_kinds.h"
 #include "world/monster_kind.h"
 #include "world/player.h"
 
@@ -99,14 +99,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         }
     }
     return options.usual.size() == options.floors.size();
-}
-
-bool LoadData() {
-    if (monsterKinds.ReadMonsterKinds("monsters.hmd") != DataFileResult::kRead) return false;
-    if (itemKinds.ReadItemKinds("items.hmd") != DataFileResult::kRead) return false;
-    itemKinds.MapItemColours();
-    arrowKindIndex = ItemKindNamed(kArrowName);
-    return true;
 }
 
 struct Cell {
@@ -215,8 +207,9 @@ int main(int argc, char** argv) {
     }
     InstallToolkitHooks();
     InstallGameHooks();
-    if (!LoadData()) {
-        std::fprintf(stderr, "hollowmere_duel_table: no monsters.hmd and items.hmd in the working folder\n");
+    const GameDataReport data = ReadGameData();
+    if (!data.Complete()) {
+        std::fprintf(stderr, "hollowmere_duel_table: %s\n", data.Failure("the working folder").c_str());
         return 1;
     }
     if (!StartUnseenScreen()) {
