@@ -1,5 +1,5 @@
 #pragma once
-// What the benchmarks share: the game's own data files from the play folder,
+// What the benchmarks share: the game's own data files the build ships,
 // and a dungeon made anew from a seed as a new game makes it.
 #include <filesystem>
 #include <string>
@@ -15,13 +15,14 @@
 #include "world/monster_kind.h"
 #include "world/sage.h"
 
-// Reads the data files once; false when the play folder has none. The working
-// directory becomes the play folder, where the floors file is read from. The
+// Reads the data files once; false when the build has none. The working
+// directory becomes the build's shipped folder, where the floors file is read
+// from (and nothing is written). The
 // rules reach the game's top (its redraws) as they do in the program.
 inline bool LoadData() {
     static const bool loaded = [] {
         InstallGameHooks();
-        const std::string folder = HOLLOWMERE_PLAY_DIR;
+        const std::string folder = HOLLOWMERE_SHIPPED_DIR;
         if (!ReadGameData(folder).Complete()) return false;
         std::filesystem::current_path(folder);
         return true;

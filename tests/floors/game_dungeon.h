@@ -1,6 +1,6 @@
 #pragma once
 // A whole dungeon generated as a new game makes it, from the game's own data
-// files in the play folder, and a compact text summary of it.
+// files the build ships, and a compact text summary of it.
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -13,7 +13,7 @@
 #include "world/item_kind.h"
 #include "world/monster_kind.h"
 
-// The game's data files, read once from the play folder.
+// The game's data files, read once from the build's shipped folder.
 struct GameData {
     MonsterKindTable monsterKinds;
     ItemKindTable itemKinds;
@@ -29,7 +29,7 @@ inline const GameData& LoadGameData() {
         const auto keptItems = std::make_unique<ItemKindTable>(itemKinds);
         const int32_t keptArrow = arrowKindIndex;
         GameData read;
-        const std::string folder = HOLLOWMERE_PLAY_DIR;
+        const std::string folder = HOLLOWMERE_SHIPPED_DIR;
         read.available = ReadGameData(folder).Complete() && std::filesystem::exists(folder + "/" + kFloorsFileName);
         read.monsterKinds = monsterKinds;
         read.itemKinds = itemKinds;
@@ -52,7 +52,7 @@ inline void GenerateGameDungeon(uint32_t seed, int32_t startMode = 0) {
     player.startMode = startMode;
     player.currentFloor = startMode == 1 ? 7 : 0;
     const std::filesystem::path here = std::filesystem::current_path();
-    std::filesystem::current_path(HOLLOWMERE_PLAY_DIR);
+    std::filesystem::current_path(HOLLOWMERE_SHIPPED_DIR);
     GenerateDungeon();
     std::filesystem::current_path(here);
 }

@@ -40,7 +40,7 @@ public:
     void CopyBuildFiles() const {
         for (const char* name : {kMonsterFileName, kItemFileName}) {
             fs::remove_all(directory.Path() / name);
-            fs::copy_file(fs::path(HOLLOWMERE_PLAY_DIR) / name, directory.Path() / name);
+            fs::copy_file(fs::path(HOLLOWMERE_SHIPPED_DIR) / name, directory.Path() / name);
         }
     }
 
@@ -72,7 +72,7 @@ public:
 // The shipped arrow's kind, read from the build's own file.
 int32_t ShippedArrow() {
     const auto table = std::make_unique<ItemKindTable>();
-    table->ReadItemKinds(std::string(HOLLOWMERE_PLAY_DIR) + "/" + kItemFileName);
+    table->ReadItemKinds(std::string(HOLLOWMERE_SHIPPED_DIR) + "/" + kItemFileName);
     for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
         if (HasName((*table)[kind], kArrowName)) return kind;
     }

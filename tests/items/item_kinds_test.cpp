@@ -180,7 +180,7 @@ TEST_F(ItemKindFile, AKindOutOfRangeIsLeftUnused) {
 }
 
 TEST(ItemKinds, TheBuiltFileHoldsTheKindsTheGameLooksUp) {
-    const std::string path = std::string(HOLLOWMERE_PLAY_DIR) + "/items.hmd";
+    const std::string path = std::string(HOLLOWMERE_SHIPPED_DIR) + "/items.hmd";
     ASSERT_EQ(fs::file_size(path), static_cast<uintmax_t>(kItemFileSize));
     const auto saved = std::make_unique<ItemKindTable>(itemKinds);
     ASSERT_EQ(itemKinds.ReadItemKinds(path), DataFileResult::kRead);

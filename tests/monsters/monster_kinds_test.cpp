@@ -182,7 +182,7 @@ TEST_F(MonsterKindFile, AKindWhoseGlyphDoesNotShowIsLeftUnused) {
 }
 
 TEST(MonsterKinds, TheBuiltFileHoldsTheKindsInOrderOfDanger) {
-    const std::string path = std::string(HOLLOWMERE_PLAY_DIR) + "/monsters.hmd";
+    const std::string path = std::string(HOLLOWMERE_SHIPPED_DIR) + "/monsters.hmd";
     ASSERT_EQ(fs::file_size(path), static_cast<uintmax_t>(kMonsterFileSize));
     const auto saved = std::make_unique<MonsterKindTable>(monsterKinds);
     ASSERT_EQ(monsterKinds.ReadMonsterKinds(path), DataFileResult::kRead);

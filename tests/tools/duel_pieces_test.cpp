@@ -39,8 +39,8 @@ std::set<std::string> FolderEntries() {
 // Another table's piece makes its character in the working folder meanwhile:
 // the pieces make theirs all the same, and leave nothing in the folder.
 TEST(DuelPieces, EachMakesItsCharacterInAFolderOfItsOwn) {
-    const GameDataReport data = ReadGameData(HOLLOWMERE_PLAY_DIR);
-    ASSERT_TRUE(data.Complete()) << data.Failure(HOLLOWMERE_PLAY_DIR);
+    const GameDataReport data = ReadGameData(HOLLOWMERE_SHIPPED_DIR);
+    ASSERT_TRUE(data.Complete()) << data.Failure(HOLLOWMERE_SHIPPED_DIR);
     const PlatformFileLock anotherPiece(CharacterFileName(kDuelCharacterName, ".lock"), LockWait::kDontWait);
     ASSERT_TRUE(anotherPiece.Held());
     const std::set<std::string> before = FolderEntries();

@@ -40,13 +40,13 @@ void PrepareFuzzing() {
         std::filesystem::remove_all(scratchFolder, ignored);
     });
     ResetProgramState(1);
-    const std::string play = HOLLOWMERE_PLAY_DIR;
-    const GameDataReport data = ReadGameData(play);
-    if (!data.Complete()) FuzzFinding(data.Failure(play));
+    const std::string shipped = HOLLOWMERE_SHIPPED_DIR;
+    const GameDataReport data = ReadGameData(shipped);
+    if (!data.Complete()) FuzzFinding(data.Failure(shipped));
     InitPrefixTable();
     realMonsterKinds = monsterKinds;
     realItemKinds = itemKinds;
-    std::ifstream keys(play + "/" + kKeybindingsFileName);
+    std::ifstream keys(shipped + "/" + kKeybindingsFileName);
     const KeybindingFile file = ParseKeybindings(keys);
     keyTable = file.keys;
     player.dotBound = file.dotBound ? 1 : 0;
