@@ -9,12 +9,14 @@
 //   hollowmere_duel_table --project K
 //
 // --usual gives the usual character level of each floor; the table shows that
-// level and the levels one below and one above. --fights is the number of
+// level and the levels one below and one above, each once and none below 1.
+// Each row names the three kinds that won most of their fights, or says that
+// no kind won a fight. --fights is the number of
 // duels against the demon, --kind-fights against each ordinary kind (there are
 // a dozen of them a floor, and a third is all the table asks of them, so
 // fewer do). --jobs plays the floors of the trainings in that many processes
-// at once; the table comes out in its order all the same. --all-kinds lists
-// every kind of the floor instead of the three that win most. --project K
+// at once; the table comes out in its order all the same. --all-kinds adds a
+// line for every kind of the floor. --project K
 // prints instead the usual level of every floor for a player who kills K
 // monsters a floor (tools/careful_play measures K). Run it from a
 // folder holding the game's data (tools/duel_table makes one).
@@ -31,6 +33,7 @@
 #include "duel_projection.h"
 #include "duel_keys.h"
 #include "duel_pieces.h"
+#include "duel_rows.h"
 #include "game/game.h"
 #include "game/game_data.h"
 #include "world/item_kind.h"
@@ -142,8 +145,8 @@ std::string TableOfFloor(const Options& options, DuelTraining training, size_t f
                   kinds.empty() ? 0 : monsterKinds[kinds.front()].level, kinds.empty() ? 0 : monsterKinds[kinds.back()].level,
                   DescribeKit(kit).c_str());
     text += line;
-    for (int32_t delta = -1; delta <= 1; ++delta) {
-        const int32_t level = std::max(1, options.usual[f] + delta);
+    for (const DuelRowLevel& row : DuelRowLevels(options.usual[f])) {
+        const int32_t level = row.level;
         std::vector<Player> characters;
         for (uint32_t v = 0; v < kCharacterVariants; ++v) {
             BuildCharacter(training, level, kit, SeedOf(static_cast<uint32_t>(training), static_cast<uint32_t>(level), v, 1));
@@ -151,30 +154,24 @@ std::string TableOfFloor(const Options& options, DuelTraining training, size_t f
         }
         const uint32_t cellSeed = SeedOf(static_cast<uint32_t>(training), static_cast<uint32_t>(floor), static_cast<uint32_t>(level), 3);
         Cell demon = Fight(characters, shoots, floor, kFloorDemon, options.fights, cellSeed);
-        std::vector<std::pair<double, std::string>> losses;
+        std::vector<KindWins> kindWins;
         double winSum = 0;
         std::string detail;
         for (const int32_t kind : kinds) {
             Cell cell = Fight(characters, shoots, floor, kind, options.kindFights, cellSeed);
             winSum += cell.WinShare();
-            losses.emplace_back(1.0 - cell.WinShare(), monsterKinds[kind].name);
+            kindWins.push_back({monsterKinds[kind].name, 1.0 - cell.WinShare()});
             if (options.allKinds) {
                 std::snprintf(line, sizeof line, "      %-24s L%-2d  won %3.0f%%  median hp %d\n", monsterKinds[kind].name,
                               monsterKinds[kind].level, 100 * cell.WinShare(), cell.MedianHp());
                 detail += line;
             }
         }
-        std::sort(losses.begin(), losses.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         std::snprintf(line, sizeof line,
-                      "  level %2d (%3d hp)%s  demon: won %3.0f%%, median hp %3d | kinds: won %3.0f%% on average; most dangerous:",
-                      level, characters.front().maxHp, delta == 0 ? "*" : " ", 100 * demon.WinShare(), demon.MedianHp(),
+                      "  level %2d (%3d hp)%s  demon: won %3.0f%%, median hp %3d | kinds: won %3.0f%% on average; ",
+                      level, characters.front().maxHp, row.usual ? "*" : " ", 100 * demon.WinShare(), demon.MedianHp(),
                       kinds.empty() ? 0.0 : 100 * winSum / static_cast<double>(kinds.size()));
-        text += line;
-        for (size_t i = 0; i < losses.size() && i < 3; ++i) {
-            std::snprintf(line, sizeof line, " %s %.0f%%%s", losses[i].second.c_str(), 100 * losses[i].first, i + 1 < 3 ? "," : "");
-            text += line;
-        }
-        text += "\n" + detail;
+        text += line + MostDangerousKinds(kindWins) + "\n" + detail;
     }
     return text;
 }
