@@ -1,5 +1,5 @@
 // How long a new game's dungeon takes: all 35 floors generated and populated
-// from the game's own data files in the play folder. Each benchmark runs once
+// from the game's own data files the build ships. Each benchmark runs once
 // per random path (the argument, a RandomPath): the serial path draws one
 // number at a time as the generator always did, the others read blocks of
 // draws made ahead, and all of them make the same dungeons.
@@ -19,7 +19,7 @@ namespace {
 bool UsePathOf(benchmark::State& state) {
     const RandomPath path = static_cast<RandomPath>(state.range(0));
     if (!LoadData()) {
-        state.SkipWithError("no data files in the play folder");
+        state.SkipWithError("no data files in the build's shipped folder");
         return false;
     }
     if (!IsRandomPathSupported(path)) {

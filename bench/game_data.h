@@ -1,5 +1,5 @@
 #pragma once
-// What the benchmarks share: the game's own data files from the play folder,
+// What the benchmarks share: the game's own data files the build ships,
 // and a dungeon made anew from a seed as a new game makes it.
 #include <filesystem>
 #include <string>
@@ -7,6 +7,7 @@
 #include "floors/dungeon_generation.h"
 #include "floors/floor_features.h"
 #include "game/game.h"
+#include "game/game_data.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
@@ -14,19 +15,15 @@
 #include "world/monster_kind.h"
 #include "world/sage.h"
 
-// Reads the data files once; false when the play folder has none. The working
-// directory becomes the play folder, where the floors file is read from. The
+// Reads the data files once; false when the build has none. The working
+// directory becomes the build's shipped folder, where the floors file is read
+// from (and nothing is written). The
 // rules reach the game's top (its redraws) as they do in the program.
 inline bool LoadData() {
     static const bool loaded = [] {
         InstallGameHooks();
-        const std::string folder = HOLLOWMERE_PLAY_DIR;
-        if (monsterKinds.ReadMonsterKinds(folder + "/monsters.hmd") != DataFileResult::kRead) return false;
-        if (itemKinds.ReadItemKinds(folder + "/items.hmd") != DataFileResult::kRead) return false;
-        itemKinds.MapItemColours();
-        for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
-            if (std::string(itemKinds[kind].name) == "arrow") arrowKindIndex = kind;
-        }
+        const std::string folder = HOLLOWMERE_SHIPPED_DIR;
+        if (!ReadGameData(folder).Complete()) return false;
         std::filesystem::current_path(folder);
         return true;
     }();

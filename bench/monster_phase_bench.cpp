@@ -106,7 +106,7 @@ void TimeEachPass(benchmark::State& state, int32_t passes, Pass pass) {
 
 void BM_MonsterPhaseOnACrowdedFloor(benchmark::State& state) {
     if (!LoadData()) {
-        state.SkipWithError("no data files in the play folder");
+        state.SkipWithError("no data files in the build's shipped folder");
         return;
     }
     const int32_t layout = static_cast<int32_t>(state.range(0));
@@ -127,7 +127,7 @@ BENCHMARK(BM_MonsterPhaseOnACrowdedFloor)
 
 void BM_StairCatchUpRounds(benchmark::State& state) {
     if (!LoadData()) {
-        state.SkipWithError("no data files in the play folder");
+        state.SkipWithError("no data files in the build's shipped folder");
         return;
     }
     const int32_t floor = PrepareCrowdedFloor(kLayoutCavern);

@@ -32,7 +32,7 @@ bool MakeGame() {
 
 void BM_SaveAndLoadFullGame(benchmark::State& state) {
     if (!MakeGame()) {
-        state.SkipWithError("no data files in the play folder");
+        state.SkipWithError("no data files in the build's shipped folder");
         return;
     }
     size_t packedBytes = 0;
@@ -49,7 +49,7 @@ BENCHMARK(BM_SaveAndLoadFullGame)->Unit(benchmark::kMillisecond)->Repetitions(5)
 // The two halves apart.
 void BM_SaveFullGame(benchmark::State& state) {
     if (!MakeGame()) {
-        state.SkipWithError("no data files in the play folder");
+        state.SkipWithError("no data files in the build's shipped folder");
         return;
     }
     for (auto _ : state) benchmark::DoNotOptimize(WritePackedSave());
@@ -58,7 +58,7 @@ BENCHMARK(BM_SaveFullGame)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 
 void BM_LoadFullGame(benchmark::State& state) {
     if (!MakeGame()) {
-        state.SkipWithError("no data files in the play folder");
+        state.SkipWithError("no data files in the build's shipped folder");
         return;
     }
     const std::vector<uint8_t> packed = WritePackedSave();

@@ -5,6 +5,8 @@
 #include "floors/dungeon_generation.h"
 #include "floors/field_of_view.h"
 #include "game/game.h"
+#include "game/game_data.h"
+#include "game/game_data_screen.h"
 #include "game/screen_redraw.h"
 #include "game/title_screen.h"
 #include "items/appearances.h"
@@ -28,10 +30,7 @@
 #include "world/current_floor.h"
 #include "world/floor.h"
 #include "world/game_status.h"
-#include "world/item_kind.h"
-#include "world/named_item_kinds.h"
 #include "world/monster.h"
-#include "world/monster_kind.h"
 #include "world/player.h"
 
 namespace {
@@ -62,9 +61,8 @@ void RequireScreenSize() {
     QuitGame();
 }
 
-void FindArrowKind() {
-    arrowKindIndex = ItemKindNamed(kArrowName);
-    if (arrowKindIndex == kNoItemKind) FailOnStandardOutput("Error no arrow data found. Press a key.");
+void RequireArrowKind(const GameDataReport& data) {
+    if (!data.arrowFound) FailOnStandardOutput("Error no arrow data found. Press a key.");
 }
 
 void DrawVersion() {
@@ -161,12 +159,11 @@ void InitGame() {
     GetTickSeed();
     monsterListHead = nullptr;
 
-    monsterKinds.LoadMonsterKinds();
-    itemKinds.LoadItemKinds();
-    itemKinds.MapItemColours();
+    const GameDataReport data = ReadGameData();
+    ShowKindFileFailure(data);
     ReadKeybindings();
     highScores.LoadHighScores();
-    FindArrowKind();
+    RequireArrowKind(data);
 
     ClearScreen();
     InitPrefixTable();

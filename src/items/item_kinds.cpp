@@ -5,7 +5,6 @@
 
 #include "toolkit/text_format.h"
 #include "world/accessory_properties.h"
-#include "world/game_file_names.h"
 #include "world/game_status.h"
 #include "world/item_kind.h"
 #include "world/potion_effects.h"
@@ -99,16 +98,4 @@ void ItemKindTable::MapItemColours() {
     for (ItemKind& kind : kinds) {
         if (kind.inUse != 0) kind.colour = ColourFromIndex(kind.colourIndex);
     }
-}
-
-bool ItemKindTable::LoadItemKinds() {
-    switch (ReadItemKinds(kItemFileName)) {
-    case DataFileResult::kRead:
-        return true;
-    case DataFileResult::kWrongVersion:
-        ShowDataFileFailure({{22, 20, "Item file's version isn't correct."}, {28, 5, "Press a key to exit."}});
-    case DataFileResult::kCannotOpen:
-        break;
-    }
-    ShowDataFileFailure({{23, 20, "You don't have the items.hmd file!"}, {28, 5, "Press a key to exit."}});
 }

@@ -76,7 +76,7 @@ KeybindingFile ParseKeybindings(std::istream& in) {
 
 void ReadKeybindings() {
     player.dotBound = 0;
-    std::string path = "Keybindings.txt";
+    std::string path = kKeybindingsFileName;
     if (IsNameMode()) {
         const std::string own = CharacterFilePath(NamedCharacter(), ".txt");
         if (PlatformCanRead(own)) path = own;

@@ -20,6 +20,9 @@ struct KeybindingFile {
 // leaves the quit command unbound, is spoiled.
 KeybindingFile ParseKeybindings(std::istream& in);
 
+// The key-binding file, in the folder the game is started from.
+constexpr const char* kKeybindingsFileName = "Keybindings.txt";
+
 // Reads "Keybindings.txt" (in "-name" mode "Data/<name>/<name>.txt" when that
 // exists) into keyTable; a missing, spoiled or ambiguous file ends the program.
 void ReadKeybindings();

@@ -44,8 +44,6 @@ public:
     ItemKind& operator[](int32_t index) { return kinds[index]; }
     const ItemKind& operator[](int32_t index) const { return kinds[index]; }
 
-    // Reads "items.hmd" and returns true; a missing or wrong-version file ends the program.
-    bool LoadItemKinds();
     // Reads the named file into the table without ending the program.
     DataFileResult ReadItemKinds(const std::string& fileName);
     // Gives every kind in use its colour code from its colour index.

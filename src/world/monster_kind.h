@@ -45,8 +45,6 @@ public:
     MonsterKind& operator[](int32_t index) { return kinds[index]; }
     const MonsterKind& operator[](int32_t index) const { return kinds[index]; }
 
-    // Reads "monsters.hmd"; a missing or wrong-version file ends the program.
-    void LoadMonsterKinds();
     // Reads the named file into the table without ending the program.
     DataFileResult ReadMonsterKinds(const std::string& fileName);
 };

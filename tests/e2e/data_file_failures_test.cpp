@@ -9,6 +9,7 @@
 #include <iterator>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,7 +17,12 @@
 
 #include <sys/stat.h>
 
+#include "items/item_kinds.h"
 #include "support/game_session.h"
+#include "toolkit/field_codec.h"
+#include "world/game_file_names.h"
+#include "world/item_kind.h"
+#include "world/named_item_kinds.h"
 
 namespace {
 
@@ -175,5 +181,44 @@ TEST_P(DataFileFailureScreen, ShowsItsRedTextsAndEndsAfterOneKeyWritingNothing) 
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, DataFileFailureScreen, ::testing::ValuesIn(Failures()),
                          [](const ::testing::TestParamInfo<DataFileFailure>& info) { return std::string(info.param.name); });
+
+// The session's item file with the arrow's kind renamed: no kind is named "arrow".
+void RemoveTheArrow(const GameSession& game) {
+    const auto table = std::make_unique<ItemKindTable>();
+    ASSERT_EQ(table->ReadItemKinds(game.WorkingDirectory() + "/" + kItemFileName), DataFileResult::kRead);
+    int32_t renamed = 0;
+    for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
+        if (!HasName((*table)[kind], kArrowName)) continue;
+        (*table)[kind].name[0] = 'A';
+        ++renamed;
+    }
+    ASSERT_EQ(renamed, 1);
+    FieldWriter writer;
+    writer.Write(table->version);
+    for (int32_t kind = 0; kind < kItemKindCount; ++kind) WriteItemKindRecord(writer, (*table)[kind]);
+    game.WriteFile(kItemFileName, std::string(writer.bytes.begin(), writer.bytes.end()));
+}
+
+// An item file without arrows is found out after the keys and the hall of fame
+// are read: its line comes on standard output, then one key ends the program.
+TEST(DataFileFailures, AnItemFileWithoutTheArrowIsToldAfterTheKeyFile) {
+    GameSession game;
+    RemoveTheArrow(game);
+    game.Start();
+    EXPECT_TRUE(game.WaitForText("Error no arrow data found. Press a key.")) << game.Dump();
+    game.Type("x");
+    const std::optional<int> code = game.WaitForExit();
+    ASSERT_TRUE(code.has_value()) << "the program did not end" << game.Dump();
+    EXPECT_EQ(*code, 1);
+
+    GameSession keysMissingToo;
+    RemoveTheArrow(keysMissingToo);
+    keysMissingToo.RemoveFile("Keybindings.txt");
+    keysMissingToo.Start();
+    EXPECT_TRUE(keysMissingToo.WaitForText(20, 20, "You don't have the keybindings.txt file!")) << keysMissingToo.Dump();
+    keysMissingToo.Type("x");
+    EXPECT_EQ(keysMissingToo.WaitForExit(), std::optional<int>(1)) << keysMissingToo.Dump();
+    EXPECT_EQ(game.SanitizerReports() + keysMissingToo.SanitizerReports(), "");
+}
 
 }  // namespace

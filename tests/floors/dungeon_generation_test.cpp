@@ -12,7 +12,7 @@ namespace {
 class DungeonGeneration : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!LoadGameData().available) GTEST_SKIP() << "the play folder has no data files";
+        if (!LoadGameData().available) GTEST_SKIP() << "the build has no data files";
     }
     void TearDown() override { ResetGameState(); }
 };

@@ -1,16 +1,19 @@
 #pragma once
 // A whole dungeon generated as a new game makes it, from the game's own data
-// files in the play folder, and a compact text summary of it.
+// files the build ships, and a compact text summary of it.
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "floors/dungeon_generation.h"
 #include "floors/floor_fixtures.h"
+#include "game/game_data.h"
+#include "world/game_file_names.h"
 #include "world/item_kind.h"
 #include "world/monster_kind.h"
 
-// The game's data files, read once from the play folder.
+// The game's data files, read once from the build's shipped folder.
 struct GameData {
     MonsterKindTable monsterKinds;
     ItemKindTable itemKinds;
@@ -20,15 +23,20 @@ struct GameData {
 
 inline const GameData& LoadGameData() {
     static const GameData data = [] {
+        // The game's reader fills the game's own tables: what the calling test
+        // had put there stands again afterwards.
+        const auto keptMonsters = std::make_unique<MonsterKindTable>(monsterKinds);
+        const auto keptItems = std::make_unique<ItemKindTable>(itemKinds);
+        const int32_t keptArrow = arrowKindIndex;
         GameData read;
-        const std::string folder = HOLLOWMERE_PLAY_DIR;
-        read.available = read.monsterKinds.ReadMonsterKinds(folder + "/monsters.hmd") == DataFileResult::kRead &&
-                         read.itemKinds.ReadItemKinds(folder + "/items.hmd") == DataFileResult::kRead &&
-                         std::filesystem::exists(folder + "/floors.hmd");
-        read.itemKinds.MapItemColours();
-        for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
-            if (std::string(read.itemKinds[kind].name) == "arrow") read.arrowKind = kind;
-        }
+        const std::string folder = HOLLOWMERE_SHIPPED_DIR;
+        read.available = ReadGameData(folder).Complete() && std::filesystem::exists(folder + "/" + kFloorsFileName);
+        read.monsterKinds = monsterKinds;
+        read.itemKinds = itemKinds;
+        read.arrowKind = arrowKindIndex;
+        monsterKinds = *keptMonsters;
+        itemKinds = *keptItems;
+        arrowKindIndex = keptArrow;
         return read;
     }();
     return data;
@@ -44,7 +52,7 @@ inline void GenerateGameDungeon(uint32_t seed, int32_t startMode = 0) {
     player.startMode = startMode;
     player.currentFloor = startMode == 1 ? 7 : 0;
     const std::filesystem::path here = std::filesystem::current_path();
-    std::filesystem::current_path(HOLLOWMERE_PLAY_DIR);
+    std::filesystem::current_path(HOLLOWMERE_SHIPPED_DIR);
     GenerateDungeon();
     std::filesystem::current_path(here);
 }

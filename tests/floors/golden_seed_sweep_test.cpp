@@ -79,7 +79,7 @@ TEST_P(SeedSweep, EachLayoutOverManySeedsStaysTheSame) {
 }
 
 TEST_P(SeedSweep, WholeDungeonsOverManySeedsStayTheSame) {
-    if (!LoadGameData().available) GTEST_SKIP() << "the play folder has no data files";
+    if (!LoadGameData().available) GTEST_SKIP() << "the build has no data files";
     constexpr uint32_t kSeeds = 40;
     Fnv fnv;
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {

@@ -29,7 +29,7 @@ std::string Catalogue() {
 using GoldenSeeds = EveryRandomPath;
 
 TEST_P(GoldenSeeds, DungeonsMatchTheCatalogue) {
-    if (!LoadGameData().available) GTEST_SKIP() << "the play folder has no data files";
+    if (!LoadGameData().available) GTEST_SKIP() << "the build has no data files";
     CompareWithCatalogue(kCatalogue, Catalogue());
 }
 

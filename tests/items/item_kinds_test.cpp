@@ -179,22 +179,12 @@ TEST_F(ItemKindFile, AKindOutOfRangeIsLeftUnused) {
     }
 }
 
-TEST_F(ItemKindFile, LoaderEndsTheProgramWhenTheFileIsMissingOrWrong) {
-    // The fixture's folder is the working directory, where the loader looks.
-    EXPECT_EXIT(itemKinds.LoadItemKinds(), ::testing::ExitedWithCode(1), "");
-    Write(FileOf(Dagger(), 107));
-    EXPECT_EXIT(itemKinds.LoadItemKinds(), ::testing::ExitedWithCode(1), "");
-}
-
 TEST(ItemKinds, TheBuiltFileHoldsTheKindsTheGameLooksUp) {
-    const std::string path = std::string(HOLLOWMERE_PLAY_DIR) + "/items.hmd";
+    const std::string path = std::string(HOLLOWMERE_SHIPPED_DIR) + "/items.hmd";
     ASSERT_EQ(fs::file_size(path), static_cast<uintmax_t>(kItemFileSize));
     const auto saved = std::make_unique<ItemKindTable>(itemKinds);
-    const fs::path here = fs::current_path();
-    fs::current_path(HOLLOWMERE_PLAY_DIR);
-    ASSERT_TRUE(itemKinds.LoadItemKinds());
+    ASSERT_EQ(itemKinds.ReadItemKinds(path), DataFileResult::kRead);
     itemKinds.MapItemColours();
-    fs::current_path(here);
 
     EXPECT_EQ(itemKinds.version, 106);
     auto find = [](const char* name) {

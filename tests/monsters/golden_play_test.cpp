@@ -201,7 +201,7 @@ protected:
 };
 
 TEST_P(GoldenPlayOnPath, ScriptedPlayMatchesTheCatalogue) {
-    if (!LoadGameData().available) GTEST_SKIP() << "the play folder has no data files";
+    if (!LoadGameData().available) GTEST_SKIP() << "the build has no data files";
     std::string text;
     for (const uint32_t seed : {1u, 2u, 3u}) text += Play(seed);
     // Snow and freezing drizzle everywhere: the weather's own draws and what it does to floor and character.

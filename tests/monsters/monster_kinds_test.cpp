@@ -181,21 +181,11 @@ TEST_F(MonsterKindFile, AKindWhoseGlyphDoesNotShowIsLeftUnused) {
     }
 }
 
-TEST_F(MonsterKindFile, LoaderEndsTheProgramWhenTheFileIsMissingOrWrong) {
-    // The fixture's folder is the working directory, where the loader looks.
-    EXPECT_EXIT(monsterKinds.LoadMonsterKinds(), ::testing::ExitedWithCode(1), "");
-    Write(FileWith(Wolf(), 105));
-    EXPECT_EXIT(monsterKinds.LoadMonsterKinds(), ::testing::ExitedWithCode(1), "");
-}
-
 TEST(MonsterKinds, TheBuiltFileHoldsTheKindsInOrderOfDanger) {
-    const std::string path = std::string(HOLLOWMERE_PLAY_DIR) + "/monsters.hmd";
+    const std::string path = std::string(HOLLOWMERE_SHIPPED_DIR) + "/monsters.hmd";
     ASSERT_EQ(fs::file_size(path), static_cast<uintmax_t>(kMonsterFileSize));
     const auto saved = std::make_unique<MonsterKindTable>(monsterKinds);
-    const fs::path here = fs::current_path();
-    fs::current_path(HOLLOWMERE_PLAY_DIR);
-    monsterKinds.LoadMonsterKinds();
-    fs::current_path(here);
+    ASSERT_EQ(monsterKinds.ReadMonsterKinds(path), DataFileResult::kRead);
 
     EXPECT_EQ(monsterKinds.version, 106);
     EXPECT_STREQ(monsterKinds[0].name, "rat");

@@ -48,7 +48,7 @@ class SaveGameFile : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        if (!MakeNewGame(kGameSeed)) GTEST_SKIP() << "the play folder has no data files";
+        if (!MakeNewGame(kGameSeed)) GTEST_SKIP() << "the build has no data files";
     }
 
     // The packed save of the game as it is now, as the save command writes it.

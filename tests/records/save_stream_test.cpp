@@ -16,7 +16,7 @@ class SaveStream : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        if (!MakeNewGame(kGameSeed)) GTEST_SKIP() << "the play folder has no data files";
+        if (!MakeNewGame(kGameSeed)) GTEST_SKIP() << "the build has no data files";
     }
 
     // Where each block starts in a stream of the game as it is now, by block name.

@@ -150,17 +150,16 @@ std::string TmuxCommandLine(const std::string& socket, const std::string& argume
 
 }  // namespace
 
-GameSession::GameSession() {
+GameSession::GameSession(const BuiltGame& build) : program_((fs::path(build.playFolder) / kProgramName).string()) {
     static std::atomic<int> sessions{0};
     const int number = sessions++;
     socket_ = "hollowmere-test-" + std::to_string(getpid()) + "-" + std::to_string(number);
     std::string pattern = (fs::temp_directory_path() / "hollowmere-e2e-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a working directory");
     directory_ = pattern;
-    // Every data file of the ready-to-play folder, as a player gets them.
-    for (const fs::directory_entry& entry : fs::directory_iterator(HOLLOWMERE_PLAY_DIR)) {
-        if (!entry.is_regular_file() || entry.path().filename() == kProgramName) continue;
-        fs::copy_file(entry.path(), fs::path(directory_) / entry.path().filename());
+    // The build's own files, as a player first gets them.
+    for (const fs::directory_entry& entry : fs::directory_iterator(build.shippedFolder)) {
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(directory_) / entry.path().filename());
     }
 }
 
@@ -314,7 +313,7 @@ void GameSession::Start(const SessionOptions& options) {
     command += "export UBSAN_OPTIONS=" + Quoted("print_stacktrace=1:exitcode=87:log_path=" + directory_ + "/sanitizer") + "\n";
     if (!options.terminal.empty()) command += "export TERM=" + Quoted(options.terminal) + "\n";
     for (const auto& [name, value] : options.environment) command += "export " + name + "=" + Quoted(value) + "\n";
-    command += Quoted(std::string(HOLLOWMERE_PLAY_DIR) + "/" + kProgramName);
+    command += Quoted(program_);
     for (const std::string& argument : options.arguments) command += " " + Quoted(argument);
     const std::string status = Quoted(directory_ + "/exit_status");
     command += "\necho $? > " + status + ".part && mv " + status + ".part " + status + "\n";

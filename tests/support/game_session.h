@@ -1,6 +1,7 @@
 #pragma once
 // End-to-end tests: the built program in a tmux session of its own, in a fresh
-// working directory that holds copies of the ready-to-play data files.
+// working directory that holds copies of the build's own data files, shipped
+// key bindings and manual.
 #include <sys/types.h>
 
 #include <chrono>
@@ -68,10 +69,19 @@ struct ShownCell {
     bool bold = false;
 };
 
+// Where a session takes what it plays with: the program from the play folder,
+// where the build puts it, and the files of its working directory from the
+// build's own shipped files. What a player left in the play folder (saves,
+// scores, post-mortems, Data/, changed key bindings) is never taken.
+struct BuiltGame {
+    std::string playFolder = HOLLOWMERE_PLAY_DIR;
+    std::string shippedFolder = HOLLOWMERE_SHIPPED_DIR;
+};
+
 class GameSession {
 public:
-    // Makes the working directory with the data files; the program starts with Start.
-    GameSession();
+    // Makes the working directory with the build's files; the program starts with Start.
+    explicit GameSession(const BuiltGame& build = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -132,6 +142,7 @@ private:
     pid_t Program() const;
     bool Ended() const;
 
+    std::string program_;
     std::string directory_;
     std::string socket_;
     bool started_ = false;

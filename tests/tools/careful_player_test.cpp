@@ -21,10 +21,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The data files of the ready-to-play folder, copied into the test's own working directory.
-void CopyPlayFiles() {
+// The build's own data files and key bindings, copied into the test's own working directory.
+void CopyShippedFiles() {
     for (const char* name : kCarefulDataFiles) {
-        fs::copy_file(fs::path(HOLLOWMERE_PLAY_DIR) / name, name, fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(HOLLOWMERE_SHIPPED_DIR) / name, name, fs::copy_options::overwrite_existing);
     }
 }
 
@@ -69,7 +69,7 @@ std::set<std::string> FolderEntries() {
 }
 
 TEST(CarefulPlayerTest, PlaysHundredsOfTurnsWithinTheRulesAndReplaysBySeed) {
-    CopyPlayFiles();
+    CopyShippedFiles();
     for (const char* training : {"warrior", "archer"}) {
         const std::string first = PlayCapped(7, training);
         // Capped at the turn limit, or dead before it; never stuck, never against the rules.
@@ -86,7 +86,7 @@ TEST(CarefulPlayerTest, PlaysHundredsOfTurnsWithinTheRulesAndReplaysBySeed) {
 // so that another game playing the same name in the working folder does not
 // stop it, and nothing of it is left there.
 TEST(CarefulPlayerTest, PlaysInAFolderOfItsOwnFromItsFirstKey) {
-    CopyPlayFiles();
+    CopyShippedFiles();
     const PlatformFileLock anotherGame(CharacterFileName(kCarefulName, ".lock"), LockWait::kDontWait);
     ASSERT_TRUE(anotherGame.Held());
     const std::set<std::string> before = FolderEntries();
@@ -98,7 +98,7 @@ TEST(CarefulPlayerTest, PlaysInAFolderOfItsOwnFromItsFirstKey) {
 // A game that cannot get past its start says so, with what stood in its way,
 // rather than passing for a game that got stuck in play.
 TEST(CarefulPlayerTest, AGameWhoseNameIsRefusedEndsUnstarted) {
-    CopyPlayFiles();
+    CopyShippedFiles();
     fs::create_directory(kGameFolder);
     std::ofstream(fs::path(kGameFolder) / SaveFileName(kCarefulName)) << "a saved character";
     const std::string line = PlayCapped(7, "warrior");

@@ -92,7 +92,7 @@ TEST(DataCompiler, TheGamesSourcesKeepEveryRule) {
 
 TEST(DataCompiler, TheBuiltFloorsFileUnpacksToTheMapsText) {
     std::vector<uint8_t> packed;
-    ASSERT_TRUE(ReadFileStart(std::string(HOLLOWMERE_PLAY_DIR) + "/floors.hmd", SIZE_MAX, packed));
+    ASSERT_TRUE(ReadFileStart(std::string(HOLLOWMERE_SHIPPED_DIR) + "/floors.hmd", SIZE_MAX, packed));
     const std::vector<uint8_t> unpacked = RunLengthUnpack(packed);
     EXPECT_EQ(std::string(unpacked.begin(), unpacked.end()), Source("floors.txt"));
 }

@@ -12,10 +12,9 @@
 
 #include "duel_driver/duel_character.h"
 #include "duel_driver/duel_keys.h"
+#include "game/game_data.h"
 #include "shell/command_line.h"
 #include "toolkit/platform.h"
-#include "world/item_kind.h"
-#include "world/monster_kind.h"
 #include "world/player.h"
 
 namespace fs = std::filesystem;
@@ -40,9 +39,8 @@ std::set<std::string> FolderEntries() {
 // Another table's piece makes its character in the working folder meanwhile:
 // the pieces make theirs all the same, and leave nothing in the folder.
 TEST(DuelPieces, EachMakesItsCharacterInAFolderOfItsOwn) {
-    const std::string play = HOLLOWMERE_PLAY_DIR;
-    ASSERT_EQ(monsterKinds.ReadMonsterKinds(play + "/monsters.hmd"), DataFileResult::kRead);
-    ASSERT_EQ(itemKinds.ReadItemKinds(play + "/items.hmd"), DataFileResult::kRead);
+    const GameDataReport data = ReadGameData(HOLLOWMERE_SHIPPED_DIR);
+    ASSERT_TRUE(data.Complete()) << data.Failure(HOLLOWMERE_SHIPPED_DIR);
     const PlatformFileLock anotherPiece(CharacterFileName(kDuelCharacterName, ".lock"), LockWait::kDontWait);
     ASSERT_TRUE(anotherPiece.Held());
     const std::set<std::string> before = FolderEntries();

@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/key_bindings.h"
+#include "world/game_file_names.h"
+
 struct CarefulTraining;
 
 // The files a game reads at its start, copied from the working directory into each game's folder.
-constexpr const char* kCarefulDataFiles[] = {"monsters.hmd", "items.hmd", "floors.hmd", "Keybindings.txt"};
+constexpr const char* kCarefulDataFiles[] = {kMonsterFileName, kItemFileName, kFloorsFileName, kKeybindingsFileName};
 
 // The folder (below the working directory) of the training's game of the seed.
 std::string CarefulGameFolder(const CarefulTraining& training, uint32_t seed);

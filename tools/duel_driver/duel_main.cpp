@@ -9,15 +9,17 @@
 //   hollowmere_duel_table --project K
 //
 // --usual gives the usual character level of each floor; the table shows that
-// level and the levels one below and one above. --fights is the number of
+// level and the levels one below and one above, each once and none below 1.
+// Each row names the three kinds that won most of their fights, or says that
+// no kind won a fight. --fights is the number of
 // duels against the demon, --kind-fights against each ordinary kind (there are
 // a dozen of them a floor, and a third is all the table asks of them, so
 // fewer do). --jobs plays the floors of the trainings in that many processes
-// at once; the table comes out in its order all the same. --all-kinds lists
-// every kind of the floor instead of the three that win most. --project K
+// at once; the table comes out in its order all the same. --all-kinds adds a
+// line for every kind of the floor. --project K
 // prints instead the usual level of every floor for a player who kills K
 // monsters a floor (tools/careful_play measures K). Run it from a
-// folder holding monsters.hmd and items.hmd (tools/duel_table does).
+// folder holding the game's data (tools/duel_table makes one).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -31,9 +33,10 @@
 #include "duel_projection.h"
 #include "duel_keys.h"
 #include "duel_pieces.h"
+#include "duel_rows.h"
 #include "game/game.h"
+#include "game/game_data.h"
 #include "world/item_kind.h"
-#include "world/named_item_kinds.h"
 #include "world/monster_kind.h"
 #include "world/player.h"
 
@@ -101,14 +104,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return options.usual.size() == options.floors.size();
 }
 
-bool LoadData() {
-    if (monsterKinds.ReadMonsterKinds("monsters.hmd") != DataFileResult::kRead) return false;
-    if (itemKinds.ReadItemKinds("items.hmd") != DataFileResult::kRead) return false;
-    itemKinds.MapItemColours();
-    arrowKindIndex = ItemKindNamed(kArrowName);
-    return true;
-}
-
 struct Cell {
     int32_t wins = 0;
     std::vector<int32_t> hpLeft;
@@ -150,8 +145,8 @@ std::string TableOfFloor(const Options& options, DuelTraining training, size_t f
                   kinds.empty() ? 0 : monsterKinds[kinds.front()].level, kinds.empty() ? 0 : monsterKinds[kinds.back()].level,
                   DescribeKit(kit).c_str());
     text += line;
-    for (int32_t delta = -1; delta <= 1; ++delta) {
-        const int32_t level = std::max(1, options.usual[f] + delta);
+    for (const DuelRowLevel& row : DuelRowLevels(options.usual[f])) {
+        const int32_t level = row.level;
         std::vector<Player> characters;
         for (uint32_t v = 0; v < kCharacterVariants; ++v) {
             BuildCharacter(training, level, kit, SeedOf(static_cast<uint32_t>(training), static_cast<uint32_t>(level), v, 1));
@@ -159,30 +154,24 @@ std::string TableOfFloor(const Options& options, DuelTraining training, size_t f
         }
         const uint32_t cellSeed = SeedOf(static_cast<uint32_t>(training), static_cast<uint32_t>(floor), static_cast<uint32_t>(level), 3);
         Cell demon = Fight(characters, shoots, floor, kFloorDemon, options.fights, cellSeed);
-        std::vector<std::pair<double, std::string>> losses;
+        std::vector<KindWins> kindWins;
         double winSum = 0;
         std::string detail;
         for (const int32_t kind : kinds) {
             Cell cell = Fight(characters, shoots, floor, kind, options.kindFights, cellSeed);
             winSum += cell.WinShare();
-            losses.emplace_back(1.0 - cell.WinShare(), monsterKinds[kind].name);
+            kindWins.push_back({monsterKinds[kind].name, 1.0 - cell.WinShare()});
             if (options.allKinds) {
                 std::snprintf(line, sizeof line, "      %-24s L%-2d  won %3.0f%%  median hp %d\n", monsterKinds[kind].name,
                               monsterKinds[kind].level, 100 * cell.WinShare(), cell.MedianHp());
                 detail += line;
             }
         }
-        std::sort(losses.begin(), losses.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         std::snprintf(line, sizeof line,
-                      "  level %2d (%3d hp)%s  demon: won %3.0f%%, median hp %3d | kinds: won %3.0f%% on average; most dangerous:",
-                      level, characters.front().maxHp, delta == 0 ? "*" : " ", 100 * demon.WinShare(), demon.MedianHp(),
+                      "  level %2d (%3d hp)%s  demon: won %3.0f%%, median hp %3d | kinds: won %3.0f%% on average; ",
+                      level, characters.front().maxHp, row.usual ? "*" : " ", 100 * demon.WinShare(), demon.MedianHp(),
                       kinds.empty() ? 0.0 : 100 * winSum / static_cast<double>(kinds.size()));
-        text += line;
-        for (size_t i = 0; i < losses.size() && i < 3; ++i) {
-            std::snprintf(line, sizeof line, " %s %.0f%%%s", losses[i].second.c_str(), 100 * losses[i].first, i + 1 < 3 ? "," : "");
-            text += line;
-        }
-        text += "\n" + detail;
+        text += line + MostDangerousKinds(kindWins) + "\n" + detail;
     }
     return text;
 }
@@ -215,8 +204,9 @@ int main(int argc, char** argv) {
     }
     InstallToolkitHooks();
     InstallGameHooks();
-    if (!LoadData()) {
-        std::fprintf(stderr, "hollowmere_duel_table: no monsters.hmd and items.hmd in the working folder\n");
+    const GameDataReport data = ReadGameData();
+    if (!data.Complete()) {
+        std::fprintf(stderr, "hollowmere_duel_table: %s\n", data.Failure("the working folder").c_str());
         return 1;
     }
     if (!StartUnseenScreen()) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "records/game_invariants.h"
+#include "game/game_data.h"
 #include "game/game_state.h"
 #include "items/appearances.h"
 #include "items/item_prefixes.h"
@@ -16,7 +17,6 @@
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
-#include "world/named_item_kinds.h"
 #include "world/monster.h"
 #include "world/monster_kind.h"
 #include "world/player.h"
@@ -40,17 +40,13 @@ void PrepareFuzzing() {
         std::filesystem::remove_all(scratchFolder, ignored);
     });
     ResetProgramState(1);
-    const std::string play = HOLLOWMERE_PLAY_DIR;
-    if (monsterKinds.ReadMonsterKinds(play + "/monsters.hmd") != DataFileResult::kRead) FuzzFinding("no monsters.hmd in " + play);
-    if (itemKinds.ReadItemKinds(play + "/items.hmd") != DataFileResult::kRead) FuzzFinding("no items.hmd in " + play);
-    itemKinds.MapItemColours();
-    for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
-        if (std::string(itemKinds[kind].name) == kArrowName) arrowKindIndex = kind;
-    }
+    const std::string shipped = HOLLOWMERE_SHIPPED_DIR;
+    const GameDataReport data = ReadGameData(shipped);
+    if (!data.Complete()) FuzzFinding(data.Failure(shipped));
     InitPrefixTable();
     realMonsterKinds = monsterKinds;
     realItemKinds = itemKinds;
-    std::ifstream keys(play + "/Keybindings.txt");
+    std::ifstream keys(shipped + "/" + kKeybindingsFileName);
     const KeybindingFile file = ParseKeybindings(keys);
     keyTable = file.keys;
     player.dotBound = file.dotBound ? 1 : 0;

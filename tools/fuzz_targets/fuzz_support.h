@@ -9,7 +9,7 @@
 #include <vector>
 
 // Makes a fresh temporary scratch folder and loads the real kinds and keys
-// from the ready-to-play folder, as start-up would. Every target's libFuzzer
+// the build ships, as start-up reads them. Every target's libFuzzer
 // start (LLVMFuzzerInitialize, defined with it) calls it.
 void PrepareFuzzing();
 // Puts the game back to a fresh one, seeded alike every run: the real kinds,

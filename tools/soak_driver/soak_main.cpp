@@ -28,6 +28,7 @@
 #include "soak_game.h"
 #include "soak_keys.h"
 #include "soak_summary.h"
+#include "shell/key_bindings.h"
 
 // A finding must stop the game at once, and its exit must not pass for the game's own exit code 1.
 extern "C" const char* __asan_default_options() { return "abort_on_error=1:detect_leaks=1"; }
@@ -194,7 +195,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: hollowmere_soak <seconds> [first seed] | --replay <seed>\n", stderr);
         return 2;
     }
-    const SoakKeys keys(ReadWholeFile("Keybindings.txt"), FunctionKeys());
+    const SoakKeys keys(ReadWholeFile(kKeybindingsFileName), FunctionKeys());
     if (!keys.Usable()) {
         std::fputs("Keybindings.txt binds no key the soak can press\n", stderr);
         return 2;
