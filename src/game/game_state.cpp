@@ -60,8 +60,9 @@
 //   each call. Not reset.
 // - shell/character_claim.cpp: characterLock, the lock on the character this
 //   program plays; shell/character_claim.cpp: characterName, the name it was
-//   claimed by; shell/character_claim.cpp: characterSave, what it found or left
-//   at its save path. The program's reset lets all three go (ReleaseCharacter).
+//   claimed by; shell/character_claim.cpp: characterSaveLeft, what it last
+//   read or wrote at its save path; shell/character_claim.cpp: characterSave,
+//   the bytes of that save. The program's reset lets all four go (ReleaseCharacter).
 // - player/damage_ranges.cpp: meleeDamageBuffer and rangedDamageBuffer, written
 //   afresh by each call. Not reset.
 

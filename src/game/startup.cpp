@@ -102,7 +102,7 @@ bool ChooseNamedGame() {
     DrawText("Loading...", 30, 5, kCyan);
     // The file was there a moment ago; whatever the loader said, an unloaded
     // game must not be played.
-    if (!LoadGame(name.c_str())) QuitGame();
+    if (!LoadGame()) QuitGame();
     ClearScreen();
     if (IsFloorNumber(player.currentFloor)) CurrentFloor()->RedrawSeenTiles();
     return false;

@@ -166,7 +166,7 @@ bool TitleMenu() {
                 ClearScreen();
                 if (ClaimSavedCharacter(name)) {
                     DrawText("Loading...", 30, 5, kCyan);
-                    if (LoadGame(name.c_str())) {
+                    if (LoadGame()) {
                         ClearScreen();
                         if (IsFloorNumber(player.currentFloor)) {
                             CurrentFloor()->RedrawSeenTiles();

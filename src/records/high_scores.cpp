@@ -100,6 +100,25 @@ ScoreFileState ReadScoreFile(HighScoreTable& table) {
     return damaged ? ScoreFileState::kDamaged : ScoreFileState::kSound;
 }
 
+// Inserts the result below every result that scores as much or more; true
+// when it made the table.
+bool InsertResult(HighScoreTable& table, const ScoreEntry& entry) {
+    for (int32_t i = 0; i < kScoreEntryCount; ++i) {
+        if (table.entries[i].used && table.entries[i].score < entry.score) {
+            for (int32_t j = kScoreEntryCount - 1; j > i; --j) table.entries[j] = table.entries[j - 1];
+            table.entries[i] = entry;
+            return true;
+        }
+    }
+    for (ScoreEntry& free : table.entries) {
+        if (!free.used) {
+            free = entry;
+            return true;
+        }
+    }
+    return false;
+}
+
 // Puts the damaged score file aside under the first name that nothing has:
 // "scores.hmd.damaged", then "scores.hmd.damaged.2", ".3" and on, so that no
 // damaged copy ever replaces another. False when it could not be moved.
@@ -141,42 +160,44 @@ ScoreOutcome HighScoreTable::RecordAndSaveHighScore(const std::string& endText) 
     // lock on it would go with it.
     PlatformFileLock lock(kScoreLockFileName);
     // The results of a damaged file once it is put aside: the file is gone
-    // from its name then, and a second reading would find none of them.
+    // from its name then, and a reading after it finds none of them there.
     std::optional<HighScoreTable> salvaged;
     for (int32_t reading = 1;; ++reading) {
-        HighScoreTable read;
-        ScoreFileState state = ReadScoreFile(read);
-        if (state == ScoreFileState::kMissing && salvaged) {
-            read = *salvaged;
-            state = ScoreFileState::kSound;
-        }
-        if (state != ScoreFileState::kUnreadable) *this = read;
-        const HighScoreTable kept = *this;
-        ScoreOutcome outcome;
-        outcome.entered = RecordHighScore(endText);
-        // Before each rename of the score file: a person may have removed the
-        // lock file meanwhile and another ending taken a new one and written
-        // its result; this table is then read and merged again under the lock
+        // A person may have removed the lock file while this ending held it,
+        // and another ending taken a new one and written its result: when the
+        // lock had to be taken again, the file is read again under the lock
         // held now, so that neither result is lost. (A lock file removed over
         // and over in the same instant stops the readings at last.)
-        const bool mayGoOn = reading >= kMostScoreReadings;
-        bool writable = state != ScoreFileState::kUnreadable;
-        if (writable && state == ScoreFileState::kDamaged) {
-            if (lock.Keep() == LockKept::kTakenAgain && !mayGoOn) {
-                *this = kept;
-                continue;
+        const auto readAgain = [&lock, reading] {
+            return lock.Keep() == LockKept::kTakenAgain && reading < kMostScoreReadings;
+        };
+        HighScoreTable read;
+        const ScoreFileState state = ReadScoreFile(read);
+        if (salvaged) {
+            for (const ScoreEntry& entry : salvaged->entries) {
+                if (entry.used) InsertResult(read, entry);
             }
-            writable = KeepDamagedFileAside();
-            if (writable) salvaged = kept;
         }
-        if (writable && lock.Keep() == LockKept::kTakenAgain && !mayGoOn) {
-            *this = kept;
-            continue;
+        // Until the file holds this result, the table shown is the file's.
+        // Something at its name that cannot be read leaves the table as it was.
+        if (state != ScoreFileState::kUnreadable) *this = read;
+        HighScoreTable merged = *this;
+        ScoreOutcome outcome;
+        outcome.entered = merged.RecordHighScore(endText);
+        // Something that cannot be read is never written over.
+        if (state == ScoreFileState::kUnreadable) return outcome;
+        if (state == ScoreFileState::kDamaged) {
+            // Before the file is moved: another ending may have put it aside
+            // already, and written a sound file in its place.
+            if (readAgain()) continue;
+            if (!KeepDamagedFileAside()) return outcome;
+            salvaged = *this;
         }
-        outcome.saved = writable && SaveHighScores();
+        if (readAgain()) continue;
+        outcome.saved = merged.SaveHighScores();
         // The Hall of Fame shows what the file keeps: a result that could not be
         // written is not listed as if it were.
-        if (!outcome.saved) *this = kept;
+        if (outcome.saved) *this = merged;
         return outcome;
     }
 }
@@ -195,18 +216,5 @@ bool HighScoreTable::RecordHighScore(const std::string& endText) {
     CopyText(entry.training, TrainingText(player.training));
     entry.used = 1;
 
-    for (int32_t i = 0; i < kScoreEntryCount; ++i) {
-        if (entries[i].used && entries[i].score < entry.score) {
-            for (int32_t j = kScoreEntryCount - 1; j > i; --j) entries[j] = entries[j - 1];
-            entries[i] = entry;
-            return true;
-        }
-    }
-    for (ScoreEntry& free : entries) {
-        if (!free.used) {
-            free = entry;
-            return true;
-        }
-    }
-    return false;
+    return InsertResult(*this, entry);
 }

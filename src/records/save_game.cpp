@@ -8,8 +8,6 @@
 #include "records/save_game_screen.h"
 #include "shell/character_claim.h"
 #include "shell/command_line.h"
-#include "toolkit/data_file.h"
-#include "toolkit/platform.h"
 #include "toolkit/program_end.h"
 #include "toolkit/terminal.h"
 #include "world/game_status.h"
@@ -17,20 +15,12 @@
 #include "world/player.h"
 
 void SaveGame() {
-    // The save goes where the character was made or loaded from, never where
-    // the name inside a copied save points: that file is another character's.
-    const std::string name = HeldCharacterName();
-    if (name.empty()) {
-        // A game that holds no character has no file of its own to write.
+    // The save goes to the held character's file, where the character was
+    // made or loaded from, never where the name inside a copied save points:
+    // that file is another character's. A game that holds no character has
+    // no file of its own to write.
+    if (!HoldsCharacter()) {
         ReportSaveFailure(false);
-        return;
-    }
-    // Its lock file may have been removed or moved while the game played,
-    // and another game may have played the character meanwhile: nothing of
-    // that game's is written over.
-    const CharacterFiles files = CheckCharacterFiles();
-    if (files != CharacterFiles::kOurs) {
-        ReportSaveRefused(files == CharacterFiles::kHeldElsewhere);
         return;
     }
     // A signal may save in the middle of a turn, when monsters that died are
@@ -38,26 +28,24 @@ void SaveGame() {
     PurgeDeadMonsters();
     // The file holds the count of saves including this one.
     ++player.saveCount;
-    const std::vector<uint8_t> packed = WritePackedSave();
-    const std::string fileName = SaveFileName(name);
-    if (!PlatformWriteFileAtomically(fileName, packed.data(), packed.size())) {
-        --player.saveCount;
-        // A failed write leaves whatever was there before as it was.
-        ReportSaveFailure(PlatformPathExists(fileName));
-        return;
+    const SaveWrite written = WriteCharacterSave(WritePackedSave());
+    if (written == SaveWrite::kWritten) {
+        ShowSaved();
+        QuitGame();
     }
-    NoteCharacterSave(PlatformIdentityOf(fileName));
-    ShowSaved();
-    QuitGame();
+    --player.saveCount;
+    switch (written) {
+        case SaveWrite::kHeldElsewhere: ReportSaveRefused(true); break;
+        case SaveWrite::kSaveChanged: ReportSaveRefused(false); break;
+        case SaveWrite::kFailedOlderKept: ReportSaveFailure(true); break;
+        case SaveWrite::kWritten:
+        case SaveWrite::kFailed: ReportSaveFailure(false); break;
+    }
 }
 
-bool LoadGame(const char* name) {
-    const std::string fileName = SaveFileName(name == nullptr ? "" : name);
+bool LoadGame() {
     std::vector<uint8_t> packed;
-    // Only a file standing at the save's own name: a link there would let a
-    // second game play the save it points to.
-    PlatformFileIdentity read;
-    if (name == nullptr || !ReadFileStart(fileName, kMostSaveBytes + 1, packed, Links::kRefuse, &read)) {
+    if (!ReadCharacterSave(kMostSaveBytes + 1, packed)) {
         ShowSaveMissing();
         return false;
     }
@@ -67,7 +55,6 @@ bool LoadGame(const char* name) {
         ShowSaveDamaged();
         return false;
     }
-    NoteCharacterSave(read);
     // Outside "-name" mode a game is played from its save only once.
     if (!IsNameMode()) RemoveCharacterSave();
     return true;

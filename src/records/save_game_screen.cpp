@@ -21,6 +21,11 @@ void ShowLoadRefusal(const std::string& what, int32_t column) {
     ReadKey();
 }
 
+// The line of a load refused for what stands in its way, centred.
+void ShowCentredLoadRefusal(const std::string& line) {
+    ShowLoadRefusal(line, std::max(0, (80 - static_cast<int32_t>(line.size())) / 2));
+}
+
 }  // namespace
 
 void AskToSave() {
@@ -56,20 +61,18 @@ void ReportSaveRefused(bool heldElsewhere) {
     messageLog.FlushMessages(false);
 }
 
-void ShowSaveNotAFile(const std::string& line) {
-    ShowLoadRefusal(line, std::max(0, (80 - static_cast<int32_t>(line.size())) / 2));
-}
+void ShowSaveNotAFile(const std::string& line) { ShowCentredLoadRefusal(line); }
 
 void ShowSaveMissing() { ShowLoadRefusal("Couldn't open the save file. Are you sure that it exists?", 11); }
 
 void ShowSaveDamaged() { ShowLoadRefusal("The save file is damaged and can't be loaded.", 11); }
 
-void ShowSaveHeldElsewhere() { ShowLoadRefusal("Another game is playing that character now.", 11); }
+void ShowSaveHeldElsewhere() { ShowCentredLoadRefusal("Another game is playing that character now."); }
 
-void ShowSaveLockUnopened() { ShowLoadRefusal("The character's lock file can't be opened.", 11); }
+void ShowSaveLockUnopened() { ShowCentredLoadRefusal("The character's lock file can't be opened."); }
 
 void ShowSaveIsGameFile(const std::string& fileName) {
-    ShowLoadRefusal(fileName + " is one of the game's own files, not a save.", 11);
+    ShowCentredLoadRefusal(fileName + " is one of the game's own files, not a save.");
 }
 
 void ShowSaveOfAnotherVersion() {

@@ -1,6 +1,7 @@
 #include "shell/character_claim.h"
 
 #include <optional>
+#include <utility>
 
 #include "shell/command_line.h"
 #include "toolkit/platform.h"
@@ -10,8 +11,46 @@ namespace {
 std::optional<PlatformFileLock> characterLock;
 // The name characterLock was claimed by.
 std::string characterName;
-// What this game last found or left at the character's save path.
-PlatformFileIdentity characterSave;
+
+// What this game last read or wrote at the held character's save path.
+enum class SaveLeft {
+    kNothing,  // no file, nor anything else, had the name
+    kBytes,    // a regular file that held characterSave
+    kUnread,   // something this game has not read: a save found at the claim, a link, a folder, a pipe
+};
+SaveLeft characterSaveLeft = SaveLeft::kNothing;
+std::vector<uint8_t> characterSave;
+
+std::string HeldSavePath() { return SaveFileName(characterName); }
+
+// Nothing, or something this game has not read, as it stands at the save's path now.
+SaveLeft NothingOrUnread() {
+    return PlatformPathKind(HeldSavePath()) == PathKind::kNothing ? SaveLeft::kNothing : SaveLeft::kUnread;
+}
+
+// Whether this game may write or remove its character's save now.
+enum class SaveCheck { kOurs, kNotHeld, kHeldElsewhere, kSaveChanged };
+
+SaveCheck CheckCharacterSave() {
+    if (!HoldsCharacter()) return SaveCheck::kNotHeld;
+    // A lock file removed or moved while the game plays is taken again when
+    // no other game has taken the name meanwhile. One that cannot be opened
+    // now (its folder moved away, a link put in its place) keeps every other
+    // game out as well: no other game can have played the character through it.
+    if (characterLock->Keep() == LockKept::kTakenByAnother) return SaveCheck::kHeldElsewhere;
+    // While the lock was gone another game may have played the character and
+    // saved it, or died and removed its save. A link at the path is not what
+    // this game left there, wherever it points.
+    bool ours = false;
+    switch (characterSaveLeft) {
+        case SaveLeft::kNothing: ours = PlatformPathKind(HeldSavePath()) == PathKind::kNothing; break;
+        case SaveLeft::kBytes:
+            ours = PlatformFileHolds(HeldSavePath(), characterSave.data(), characterSave.size(), Links::kRefuse);
+            break;
+        case SaveLeft::kUnread: break;
+    }
+    return ours ? SaveCheck::kOurs : SaveCheck::kSaveChanged;
+}
 
 // True when the folder is there, made now or before.
 bool MakeFolder(const std::string& path) { return PlatformMakeDirectory(path) >= 0 && PlatformIsDirectory(path); }
@@ -23,7 +62,7 @@ CharacterClaim ClaimCharacter(const std::string& name) {
     characterLock.emplace(LockFileName(name), LockWait::kDontWait);
     if (characterLock->Held()) {
         characterName = name;
-        characterSave = PlatformIdentityOf(SaveFileName(name));
+        characterSaveLeft = NothingOrUnread();
         return CharacterClaim::kClaimed;
     }
     const bool another = characterLock->TakenByAnother();
@@ -34,36 +73,59 @@ CharacterClaim ClaimCharacter(const std::string& name) {
 void ReleaseCharacter() {
     characterLock.reset();
     characterName.clear();
-    characterSave = PlatformFileIdentity();
-}
-
-CharacterFiles CheckCharacterFiles() {
-    if (!HoldsCharacter()) return CharacterFiles::kNotHeld;
-    // A lock file that cannot be opened now (its folder moved away, a link
-    // put in its place) keeps every other game out as well: no other game
-    // can have played the character through it.
-    if (characterLock->Keep() == LockKept::kTakenByAnother) return CharacterFiles::kHeldElsewhere;
-    // While the lock was gone another game may have played the character and
-    // saved it, or died and removed its save: that is not this game's to undo.
-    if (PlatformIdentityOf(SaveFileName(HeldCharacterName())) != characterSave) return CharacterFiles::kSaveChanged;
-    return CharacterFiles::kOurs;
-}
-
-void NoteCharacterSave(const PlatformFileIdentity& save) { characterSave = save; }
-
-bool RemoveCharacterSave() {
-    if (CheckCharacterFiles() != CharacterFiles::kOurs) return false;
-    const std::string save = SaveFileName(HeldCharacterName());
-    if (!PlatformRemoveFile(save)) return false;
-    NoteCharacterSave(PlatformIdentityOf(save));
-    return true;
+    characterSaveLeft = SaveLeft::kNothing;
+    characterSave.clear();
 }
 
 bool HoldsCharacter() { return characterLock.has_value(); }
 
-std::string HeldCharacterName() {
-    if (IsNameMode()) return NamedCharacter();
-    return HoldsCharacter() ? characterName : std::string();
+std::string HeldCharacterName() { return characterName; }
+
+bool ReadCharacterSave(std::size_t maxBytes, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    if (!HoldsCharacter()) return false;
+    std::string read;
+    if (!PlatformReadFile(HeldSavePath(), maxBytes, read, Links::kRefuse)) {
+        characterSaveLeft = NothingOrUnread();
+        characterSave.clear();
+        return false;
+    }
+    bytes.assign(read.begin(), read.end());
+    characterSaveLeft = SaveLeft::kBytes;
+    characterSave = bytes;
+    return true;
+}
+
+SaveWrite WriteCharacterSave(std::vector<uint8_t> bytes) {
+    if (!HoldsCharacter()) return SaveWrite::kFailed;
+    const std::string path = HeldSavePath();
+    SaveCheck check = SaveCheck::kOurs;
+    // Checked right before the rename: what stands at the path then is what
+    // the new save replaces.
+    const auto ours = [&check] {
+        check = CheckCharacterSave();
+        return check == SaveCheck::kOurs;
+    };
+    if (PlatformWriteFileAtomically(path, bytes.data(), bytes.size(), ours)) {
+        characterSaveLeft = SaveLeft::kBytes;
+        characterSave = std::move(bytes);
+        return SaveWrite::kWritten;
+    }
+    switch (check) {
+        case SaveCheck::kOurs:
+        case SaveCheck::kNotHeld: break;
+        case SaveCheck::kHeldElsewhere: return SaveWrite::kHeldElsewhere;
+        case SaveCheck::kSaveChanged: return SaveWrite::kSaveChanged;
+    }
+    // A failed write leaves whatever was there before as it was.
+    return PlatformPathExists(path) ? SaveWrite::kFailedOlderKept : SaveWrite::kFailed;
+}
+
+bool RemoveCharacterSave() {
+    if (CheckCharacterSave() != SaveCheck::kOurs || !PlatformRemoveFile(HeldSavePath())) return false;
+    characterSaveLeft = SaveLeft::kNothing;
+    characterSave.clear();
+    return true;
 }
 
 std::string NotASaveLine(const std::string& saveFile, PathKind kind) {

@@ -5,10 +5,9 @@
 #include "toolkit/program_end.h"
 #include "toolkit/terminal.h"
 
-bool ReadFileStart(const std::string& fileName, size_t maxBytes, std::vector<uint8_t>& bytes, Links links,
-                   PlatformFileIdentity* identity) {
+bool ReadFileStart(const std::string& fileName, size_t maxBytes, std::vector<uint8_t>& bytes) {
     std::string content;
-    const bool read = PlatformReadFile(fileName, maxBytes, content, links, identity);
+    const bool read = PlatformReadFile(fileName, maxBytes, content);
     bytes.assign(content.begin(), content.end());
     return read;
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "toolkit/field_codec.h"
-#include "toolkit/platform.h"
 
 // What became of reading a data file.
 enum class DataFileResult { kRead, kCannotOpen, kWrongVersion };
@@ -24,9 +23,7 @@ struct ScreenText {
 // red over whatever the screen shows, one key, and the end of the program.
 [[noreturn]] void ShowDataFileFailure(std::initializer_list<ScreenText> texts);
 
-// Reads at most maxBytes of the named file; false when it is no regular file
-// (with Links::kRefuse, when it is a link), cannot be opened or cannot be read.
-// A file that breaks off early gives what it holds. `identity`, when given,
-// is set to the file that was read.
-bool ReadFileStart(const std::string& fileName, size_t maxBytes, std::vector<uint8_t>& bytes,
-                   Links links = Links::kFollow, PlatformFileIdentity* identity = nullptr);
+// Reads at most maxBytes of the named file; false when it is no regular file,
+// cannot be opened or cannot be read. A file that breaks off early gives what
+// it holds.
+bool ReadFileStart(const std::string& fileName, size_t maxBytes, std::vector<uint8_t>& bytes);

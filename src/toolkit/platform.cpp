@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -40,38 +41,34 @@ PlatformFileIdentity IdentityOf(const struct stat& status) {
     return identity;
 }
 
-// The open descriptor's file and its identity; null when it is not a regular
-// file (then the descriptor is closed).
-std::FILE* OpenRegular(int descriptor, PlatformFileIdentity* identity) {
+// True when the open descriptor is a regular file (not a folder, a pipe or a device).
+bool IsRegular(int descriptor) {
     struct stat status {};
+    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The open descriptor's file; null when it is not a regular file (then the
+// descriptor is closed).
+std::FILE* OpenRegular(int descriptor) {
     const int flags = fcntl(descriptor, F_GETFL);
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
-        fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    if (!IsRegular(descriptor) || flags < 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         close(descriptor);
         return nullptr;
     }
     std::FILE* file = fdopen(descriptor, "rb");
-    if (file == nullptr) {
-        close(descriptor);
-        return nullptr;
-    }
-    if (identity != nullptr) *identity = IdentityOf(status);
+    if (file == nullptr) close(descriptor);
     return file;
-}
-
-std::FILE* OpenForReading(const std::string& path, Links links, PlatformFileIdentity* identity) {
-    // Opened without waiting (a named pipe would wait for a writer), then
-    // looked at: only a regular file is read, and then with ordinary reads.
-    const int noFollow = links == Links::kRefuse ? O_NOFOLLOW : 0;
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
-    if (descriptor < 0) return nullptr;
-    return OpenRegular(descriptor, identity);
 }
 
 }  // namespace
 
 std::FILE* PlatformOpenForReading(const std::string& path, Links links) {
-    return OpenForReading(path, links, nullptr);
+    // Opened without waiting (a named pipe would wait for a writer), then
+    // looked at: only a regular file is read, and then with ordinary reads.
+    const int noFollow = links == Links::kRefuse ? O_NOFOLLOW : 0;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
+    if (descriptor < 0) return nullptr;
+    return OpenRegular(descriptor);
 }
 
 bool PlatformCanRead(const std::string& path, Links links) {
@@ -81,10 +78,9 @@ bool PlatformCanRead(const std::string& path, Links links) {
     return true;
 }
 
-bool PlatformReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, Links links,
-                      PlatformFileIdentity* identity) {
+bool PlatformReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, Links links) {
     bytes.clear();
-    std::FILE* file = OpenForReading(path, links, identity);
+    std::FILE* file = PlatformOpenForReading(path, links);
     if (file == nullptr) return false;
     char buffer[65536];
     bool failed = false;
@@ -99,6 +95,28 @@ bool PlatformReadFile(const std::string& path, std::size_t maxBytes, std::string
     }
     std::fclose(file);
     return !failed;
+}
+
+bool PlatformFileHolds(const std::string& path, const void* data, std::size_t size, Links links) {
+    std::FILE* file = PlatformOpenForReading(path, links);
+    if (file == nullptr) return false;
+    const char* expected = static_cast<const char*>(data);
+    char buffer[65536];
+    bool same = true;
+    // One byte more than expected shows a longer file.
+    for (std::size_t offset = 0; same && offset <= size;) {
+        const std::size_t wanted = std::min(sizeof buffer, size + 1 - offset);
+        const std::size_t got = std::fread(buffer, 1, wanted, file);
+        same = std::ferror(file) == 0 && offset + got <= size &&
+               (got == 0 || std::memcmp(buffer, expected + offset, got) == 0);
+        if (got < wanted) {
+            same = same && offset + got == size;
+            break;
+        }
+        offset += got;
+    }
+    std::fclose(file);
+    return same;
 }
 
 PathKind PlatformPathKind(const std::string& path) {
@@ -226,7 +244,8 @@ int CreateTemporary(const std::string& path, std::string& temporary) {
 
 void PlatformFailFileStep(int count) { fileStepsBeforeFault = count; }
 
-bool PlatformWriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
+bool PlatformWriteFileAtomically(const std::string& path, const void* data, std::size_t size,
+                                 const std::function<bool()>& mayReplace) {
     RemoveTemporariesOfEndedWriters(path);
     std::string temporary;
     const int file = CreateTemporary(path, temporary);
@@ -237,7 +256,7 @@ bool PlatformWriteFileAtomically(const std::string& path, const void* data, std:
         return false;
     }
     const int folder = InjectedFault() ? -1 : open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0 || InjectedFault() || rename(temporary.c_str(), path.c_str()) != 0) {
+    if (folder < 0 || (mayReplace && !mayReplace()) || InjectedFault() || rename(temporary.c_str(), path.c_str()) != 0) {
         if (folder >= 0) close(folder);
         unlink(temporary.c_str());
         return false;
@@ -293,14 +312,29 @@ void PlatformFileLock::Take() {
     // the path keeps nobody out, so it is let go and taken again.
     constexpr int kTries = 100;
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        // An exclusive lock needs no write permission: a lock file left by
-        // another user (or made read-only) still locks through a read-only
-        // descriptor. Neither open may wait, as a named pipe in the lock's
-        // place would make it, nor go through a link, which would make the
-        // lock file wherever it points.
-        descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
-        if (descriptor < 0 && errno != ELOOP) descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+        // No open may wait, as a named pipe in the lock's place would make it,
+        // nor go through a link, which would make the lock file wherever it
+        // points. The file is made new where none stands, so that the lock
+        // knows it may remove it.
+        constexpr int kOpen = O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
+        descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpen, 0644);
+        madeFile = descriptor >= 0;
+        if (!madeFile) {
+            const bool stood = errno == EEXIST;
+            // An exclusive lock needs no write permission: a lock file left by
+            // another user (or made read-only) still locks through a
+            // read-only descriptor.
+            descriptor = open(path.c_str(), O_RDWR | kOpen);
+            if (descriptor < 0 && errno != ELOOP) descriptor = open(path.c_str(), O_RDONLY | kOpen);
+            // Gone between the two opens: its holder let it go, lock file and all.
+            if (descriptor < 0 && stood && errno == ENOENT) continue;
+        }
         if (descriptor < 0) return;
+        if (!IsRegular(descriptor)) {
+            close(descriptor);
+            descriptor = -1;
+            return;
+        }
         const int operation = wait == LockWait::kWait ? LOCK_EX : LOCK_EX | LOCK_NB;
         // A signal only sets its flag: the wait goes on.
         int locked = flock(descriptor, operation);
@@ -321,8 +355,12 @@ void PlatformFileLock::Release() {
     if (descriptor < 0) return;
     // Removed while still held, so that no other program takes the lock on a
     // file that is already gone without seeing that it is (see Take). Only
-    // the file this lock holds: one that stands there in its place is another's.
-    if (StandsAtPath(descriptor, path)) unlink(path.c_str());
+    // the file this lock holds: one that stands there in its place is
+    // another's. A file taken over with something in it is not a lock file a
+    // game left, but someone's file under that name.
+    struct stat held {};
+    const bool empty = fstat(descriptor, &held) == 0 && held.st_size == 0;
+    if ((madeFile || empty) && StandsAtPath(descriptor, path)) unlink(path.c_str());
     // Closing the file lets the lock go.
     close(descriptor);
     descriptor = -1;

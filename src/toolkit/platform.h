@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <string>
 
 // Milliseconds since an arbitrary fixed point (system start), low 32 bits.
@@ -37,10 +38,12 @@ bool PlatformCanRead(const std::string& path, Links links = Links::kFollow);
 
 // Reads at most maxBytes from the start of the named regular file into
 // `bytes`; false when it cannot be opened or a read fails. A file that breaks
-// off early gives what it holds. `identity`, when given, is set to the file
-// that was read.
-bool PlatformReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, Links links = Links::kFollow,
-                      PlatformFileIdentity* identity = nullptr);
+// off early gives what it holds.
+bool PlatformReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, Links links = Links::kFollow);
+
+// True when the named file is a regular file that holds exactly these bytes,
+// no more and no fewer; compared as it is read, a piece at a time.
+bool PlatformFileHolds(const std::string& path, const void* data, std::size_t size, Links links = Links::kFollow);
 
 // What stands at a name itself: a link is told as a link, not followed.
 enum class PathKind {
@@ -70,7 +73,13 @@ PlatformFileIdentity PlatformIdentityOf(const std::string& path);
 // programs killed while writing it left behind (their process no longer
 // runs) are removed first; a running program's is never touched, nor anything
 // with such a name that is not a regular file.
-bool PlatformWriteFileAtomically(const std::string& path, const void* data, std::size_t size);
+//
+// `mayReplace`, when given, is asked right before the rename, once the
+// temporary file is written whole and flushed: whatever stands at the name
+// then is what the rename would replace. When it says no, nothing is
+// renamed, the temporary file is removed, and the write returns false.
+bool PlatformWriteFileAtomically(const std::string& path, const void* data, std::size_t size,
+                                 const std::function<bool()>& mayReplace = nullptr);
 
 enum class NewFileResult { kWritten, kNameTaken, kFailed };
 // Writes a file that may replace nothing: kNameTaken when something already
@@ -106,15 +115,20 @@ enum class LockKept {
 // ends. Programs that lock the same file take turns: with kWait the lock waits
 // for the one who holds it; with kDontWait it is not held when another holds
 // it (TakenByAnother). A lock file that cannot be written is locked through
-// a read-only descriptor; one that cannot be opened at all (a folder that
-// cannot be written, a link, wherever it points) leaves the lock neither held
-// nor taken by another: the caller decides whether to go on without it.
+// a read-only descriptor. A lock is taken only on a regular file: anything
+// else at the name (a link, wherever it points, a folder, a named pipe, a
+// device), or a file that cannot be opened at all (in a folder that cannot be
+// written), leaves the lock neither held nor taken by another: the caller
+// decides whether to go on without it.
 //
 // A lock file lasts no longer than its lock: the object removes the file as
-// it lets the lock go (a folder in its place, or a folder that cannot be
-// written, keeps it, harmless). The file it locks is the one standing at the
-// path: one that was removed or replaced while the lock was being taken is
-// let go and the lock taken again on the file that stands there now.
+// it lets the lock go, when it made the file itself or took over an empty one
+// (what a program killed while holding it leaves). A file with something in
+// it was put there by someone else and is theirs: it stays, as does a file in
+// a folder that cannot be written, harmless. The file it locks is the one
+// standing at the path: one that was removed or replaced while the lock was
+// being taken is let go and the lock taken again on the file that stands
+// there now.
 class PlatformFileLock {
 public:
     explicit PlatformFileLock(const std::string& path, LockWait wait = LockWait::kWait);
@@ -136,6 +150,8 @@ private:
     LockWait wait;
     int descriptor = -1;
     bool takenByAnother = false;
+    // Whether this object created the file it holds.
+    bool madeFile = false;
 };
 
 // A test seam: runs at the start of each PlatformFileLock::Keep, as another

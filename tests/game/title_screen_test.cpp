@@ -19,7 +19,17 @@
 
 namespace {
 
-class TitleScreen : public ScreenTest {};
+class TitleScreen : public ScreenTest {
+protected:
+    // A load refused before anything is read: the line that says why, in red
+    // and centred, over the way back to the menu.
+    void ExpectCentredRefusal(const std::string& line) {
+        const int column = (80 - static_cast<int>(line.size())) / 2;
+        EXPECT_EQ(TextAt(5, column, static_cast<int>(line.size())), line) << Dump();
+        EXPECT_EQ(ColourAt(5, column), kRed);
+        EXPECT_EQ(TextAt(6, 19, 38), "Press a key to return to the main menu");
+    }
+};
 
 TEST_F(TitleScreen, DrawsThePictureAndTheMenuInTheirColours) {
     DrawTitleScreen();
@@ -99,8 +109,7 @@ TEST_F(TitleScreen, ALoadOfACharacterAnotherGameHoldsIsRefused) {
         const PlatformFileLock otherGame("Bob.lock", LockWait::kDontWait);
         Type("2Bob\n");
         EXPECT_TRUE(RunUntilItWaitsForAKey([] { TitleMenu(); }));
-        EXPECT_EQ(TextAt(5, 11, 43), "Another game is playing that character now.") << Dump();
-        EXPECT_EQ(TextAt(6, 19, 38), "Press a key to return to the main menu");
+        ExpectCentredRefusal("Another game is playing that character now.");
         EXPECT_FALSE(HoldsCharacter());
     }
     EXPECT_TRUE(std::filesystem::exists("Bob.hmd"));
@@ -123,10 +132,7 @@ TEST_F(TitleScreen, ALoadOfAGameFilesNameIsRefusedAndTouchesNothing) {
             if (there) std::ofstream(file) << "the game's own";
             Type("2" + name + "\n");
             EXPECT_TRUE(RunUntilItWaitsForAKey([] { TitleMenu(); }));
-            EXPECT_EQ(TextAt(5, 11, static_cast<int>(file.size()) + 44), file + " is one of the game's own files, not a save.")
-                << Dump();
-            EXPECT_EQ(TextAt(6, 19, 38), "Press a key to return to the main menu");
-            EXPECT_EQ(ColourAt(5, 11), kRed);
+            ExpectCentredRefusal(file + " is one of the game's own files, not a save.");
             EXPECT_FALSE(HoldsCharacter());
             std::vector<std::string> files;
             for (const auto& entry : std::filesystem::directory_iterator(".")) files.push_back(entry.path().filename());
@@ -167,11 +173,7 @@ TEST_F(TitleScreen, ALoadOfWhatIsNoSaveIsRefusedForWhatItIs) {
         c.make();
         Type("2Ann\n");
         EXPECT_TRUE(RunUntilItWaitsForAKey([] { TitleMenu(); }));
-        const std::string line = c.line;
-        const int column = (80 - static_cast<int>(line.size())) / 2;
-        EXPECT_EQ(TextAt(5, column, static_cast<int>(line.size())), line) << Dump();
-        EXPECT_EQ(ColourAt(5, column), kRed);
-        EXPECT_EQ(TextAt(6, 19, 38), "Press a key to return to the main menu");
+        ExpectCentredRefusal(c.line);
         EXPECT_FALSE(HoldsCharacter());
         EXPECT_FALSE(std::filesystem::exists("Ann.lock"));
         EXPECT_TRUE(std::filesystem::is_symlink("Ann.hmd") || std::filesystem::exists("Ann.hmd"));
@@ -182,6 +184,20 @@ TEST_F(TitleScreen, ALoadOfWhatIsNoSaveIsRefusedForWhatItIs) {
     EXPECT_EQ(content, "Bob's save");
     std::getline(std::ifstream("scores.hmd"), content);
     EXPECT_EQ(content, "the hall of fame");
+}
+
+// A lock file that cannot be opened (here a link to nowhere) could not keep
+// a second game out: the load is refused, and the save and the link stay.
+TEST_F(TitleScreen, ALoadWhoseLockFileCannotBeOpenedIsRefused) {
+    const ScopedWorkingDirectory directory;
+    std::filesystem::create_symlink("nowhere.lock", "Zz.lock");
+    std::ofstream("Zz.hmd") << "x";
+    Type("2Zz\n");
+    EXPECT_TRUE(RunUntilItWaitsForAKey([] { TitleMenu(); }));
+    ExpectCentredRefusal("The character's lock file can't be opened.");
+    EXPECT_FALSE(HoldsCharacter());
+    EXPECT_TRUE(std::filesystem::is_symlink("Zz.lock"));
+    EXPECT_TRUE(std::filesystem::exists("Zz.hmd"));
 }
 
 // Enter alone names no save: a file called ".hmd" is neither loaded nor removed.

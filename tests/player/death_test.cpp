@@ -12,8 +12,7 @@
 #include "player/cause_of_death.h"
 #include "records/high_scores.h"
 #include "records/save_game.h"
-#include "shell/character_claim.h"
-#include "shell/command_line.h"
+#include "support/named_game.h"
 #include "support/working_directory.h"
 #include "toolkit/message_log.h"
 #include "toolkit/terminal.h"
@@ -231,8 +230,7 @@ TEST_F(Death, AHangUpAtTheEdgeOfDeathNeverLosesTheCharacter) {
         const ScopedWorkingDirectory directory;
         std::filesystem::create_directories("Data/Tester");
         std::ofstream("Data/Tester/Tester.hmd") << "the last save";
-        programArgs = {"-name", "Tester"};
-        ASSERT_EQ(ClaimNamedCharacter(), "");
+        ASSERT_EQ(PlayNamedCharacter("Tester"), "");
         std::snprintf(player.name, sizeof player.name, "%s", "Tester");
         player.insured = c.insured ? 1 : 0;
         InstallToolkitHooks();
@@ -253,7 +251,7 @@ TEST_F(Death, AHangUpAtTheEdgeOfDeathNeverLosesTheCharacter) {
             EXPECT_STRNE(highScores.entries[0].name, "Tester");
             EXPECT_TRUE(reports.empty());
             ResetGameState();
-            ASSERT_TRUE(LoadGame("Tester"));
+            ASSERT_TRUE(LoadGame());
             EXPECT_EQ(player.hp, 20);
             EXPECT_EQ(player.insured, 0);
         } else {
@@ -274,8 +272,7 @@ TEST_F(Death, TheGameEndsAfterTheFinalScreensAndTheNamedSaveIsRemoved) {
     std::filesystem::create_directories("Data/Bob");
     std::ofstream("Data/Tester/Tester.hmd") << "save";
     std::ofstream("Data/Bob/Bob.hmd") << "the original's save";
-    programArgs = {"-name", "Tester"};
-    ASSERT_EQ(ClaimNamedCharacter(), "");
+    ASSERT_EQ(PlayNamedCharacter("Tester"), "");
     std::snprintf(player.name, sizeof player.name, "%s", "Bob");
     SeedForAPlainBlow();
     // The death's space, a key for the hall of fame the score entered, then the inventory

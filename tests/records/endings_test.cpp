@@ -12,11 +12,11 @@
 #include "records/endings.h"
 #include "records/endings_screen.h"
 #include "records/high_scores.h"
-#include "shell/character_claim.h"
 #include "shell/command_line.h"
 #include "support/file_lock_waits.h"
 #include "support/game_state.h"
 #include "support/hand_made_world.h"
+#include "support/named_game.h"
 #include "support/screen_test.h"
 #include "support/working_directory.h"
 #include "toolkit/platform.h"
@@ -147,10 +147,9 @@ TEST_F(Endings, NoLineOfAnEndingIsCut) {
 // and the report, and the save that is no use any more is gone.
 TEST_F(Endings, AWonGameLeavesItsScoreAndReportAndNoSave) {
     ScopedWorkingDirectory directory;
-    programArgs = {"-name", "Ann"};
     std::filesystem::create_directories("Data/Ann");
     PlatformWriteFileAtomically("Data/Ann/Ann.hmd", "x", 1);
-    ASSERT_EQ(ClaimNamedCharacter(), "");
+    ASSERT_EQ(PlayNamedCharacter("Ann"), "");
     std::strcpy(player.name, "Ann");
     std::strcpy(player.pronoun, "She");
     player.currentFloor = -1;

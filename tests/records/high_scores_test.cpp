@@ -26,6 +26,12 @@ namespace {
 
 constexpr int32_t kFood = 3;
 
+std::string Contents(const std::string& path) {
+    std::string bytes;
+    PlatformReadFile(path, 5000, bytes);
+    return bytes;
+}
+
 class HighScores : public ScreenTest {
 protected:
     void SetUp() override {
@@ -59,11 +65,38 @@ protected:
         return first;
     }
 
-    static std::string Names() {
+    static std::string Names(const HighScoreTable& table = highScores) {
         std::string names;
-        for (const ScoreEntry& entry : highScores.entries) names += std::string(entry.used ? entry.name : "-") + " ";
+        for (const ScoreEntry& entry : table.entries) names += std::string(entry.used ? entry.name : "-") + " ";
         return names;
     }
+
+    // A score file of three results, rank1 to rank3, damaged by a byte too
+    // many at its end; returns its bytes.
+    static std::string WriteDamagedFile() {
+        FillTable();
+        for (int32_t i = 3; i < kScoreEntryCount; ++i) highScores.entries[i] = ScoreEntry();
+        EXPECT_TRUE(highScores.SaveHighScores());
+        std::string bytes;
+        EXPECT_TRUE(PlatformReadFile("scores.hmd", 5000, bytes));
+        bytes += "x";
+        std::ofstream("scores.hmd", std::ios::binary | std::ios::trunc) << bytes;
+        highScores = HighScoreTable();
+        return bytes;
+    }
+
+    // What another ending does when a person has removed the lock file this
+    // one holds: it takes a new lock file, and writes Bob's result.
+    static void AnotherEndingComesIn() {
+        std::filesystem::remove("scores.hmd.lock");
+        std::strcpy(player.name, "Bob");
+        HighScoreTable second;
+        EXPECT_TRUE(second.RecordAndSaveHighScore("He froze.").saved);
+        std::strcpy(player.name, "Ann");
+        lastOtherTable = second;
+    }
+    // The table the other ending wrote.
+    static inline HighScoreTable lastOtherTable;
 
     ScopedWorkingDirectory directory;
 };
@@ -330,6 +363,63 @@ TEST_F(HighScores, ALockFileRemovedWhileAnEndingHoldsItLosesNoResult) {
     highScores = HighScoreTable();
     highScores.LoadHighScores();
     EXPECT_EQ(Names(), "Bob Ann - - - - - - - ");  // a tie goes below the result already there
+}
+
+// The other ending may find the damaged score file still there, put it
+// aside and write its table, the damaged file's results with its own. This
+// ending checks its lock before it puts the file aside, and reads that table
+// again rather than put a sound file aside as damaged: every result is kept,
+// and the damaged file once.
+TEST_F(HighScores, ADamagedFileIsPutAsideOnceThoughAnotherEndingCameFirst) {
+    const std::string damaged = WriteDamagedFile();
+    PlatformBeforeLockCheck([] {
+        PlatformBeforeLockCheck(nullptr);
+        AnotherEndingComesIn();
+        // The lock was checked while the damaged file still stood.
+        EXPECT_EQ(Names(lastOtherTable), "rank1 rank2 rank3 Bob - - - - - ");
+    });
+    EXPECT_TRUE(highScores.RecordAndSaveHighScore("z").saved);
+    EXPECT_EQ(Names(), "rank1 rank2 rank3 Bob Ann - - - - ");
+    highScores = HighScoreTable();
+    highScores.LoadHighScores();
+    EXPECT_EQ(Names(), "rank1 rank2 rank3 Bob Ann - - - - ");
+    EXPECT_EQ(Contents("scores.hmd.damaged"), damaged);
+    EXPECT_FALSE(std::filesystem::exists("scores.hmd.damaged.2"));
+}
+
+// Once this ending has put a damaged file aside, the file is gone from its
+// name: when its lock was removed just then, what it reads again (nothing, or
+// another ending's table) is merged with the results the damaged file gave
+// up, so that none is lost.
+TEST_F(HighScores, TheResultsADamagedFileGaveUpOutliveAReadingAgain) {
+    struct Case {
+        const char* what;
+        void (*meanwhile)();
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"nobody came", [] { std::filesystem::remove("scores.hmd.lock"); }, "rank1 rank2 rank3 Ann - - - - - "},
+        {"another ending wrote its result", AnotherEndingComesIn, "rank1 rank2 rank3 Bob Ann - - - - "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteDamagedFile();
+        static void (*meanwhile)() = nullptr;
+        meanwhile = c.meanwhile;
+        // The first check comes before the file is put aside, the second after it.
+        PlatformBeforeLockCheck([] {
+            PlatformBeforeLockCheck([] {
+                PlatformBeforeLockCheck(nullptr);
+                meanwhile();
+            });
+        });
+        EXPECT_TRUE(highScores.RecordAndSaveHighScore("z").saved);
+        PlatformBeforeLockCheck(nullptr);
+        highScores = HighScoreTable();
+        highScores.LoadHighScores();
+        EXPECT_EQ(Names(), c.kept);
+        std::filesystem::remove("scores.hmd.damaged");
+    }
 }
 
 // Two games that end at once in one folder, as two programs: the second waits

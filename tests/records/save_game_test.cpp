@@ -10,8 +10,8 @@
 #include "records/save_game.h"
 #include "records/saved_game.h"
 #include "shell/character_claim.h"
-#include "shell/command_line.h"
 #include "shell/quitting.h"
+#include "support/named_game.h"
 #include "support/screen_test.h"
 #include "support/working_directory.h"
 #include "toolkit/drawing.h"
@@ -58,8 +58,9 @@ protected:
     // the file, and leaves nothing of a game behind.
     void ExpectRefusedAsDamaged(const std::vector<uint8_t>& bytes) {
         PutFile("Tester.hmd", bytes);
+        ASSERT_EQ(ClaimCharacter("Tester"), CharacterClaim::kClaimed);
         Type("k");
-        EXPECT_FALSE(LoadGame("Tester"));
+        EXPECT_FALSE(LoadGame());
         EXPECT_EQ(TextAt(5, 11, 45), "The save file is damaged and can't be loaded.");
         EXPECT_EQ(TextAt(6, 19, 38), "Press a key to return to the main menu");
         EXPECT_EQ(FileBytes("Tester.hmd"), bytes);
@@ -67,11 +68,7 @@ protected:
         EXPECT_EQ(monsterListHead, nullptr);
     }
 
-    // A "-name" game as start-up leaves it: the character claimed in its own folder.
-    static void UseNameMode() {
-        programArgs = {"-name", "Tester"};
-        ASSERT_EQ(ClaimNamedCharacter(), "");
-    }
+    static void UseNameMode() { ASSERT_EQ(PlayNamedCharacter("Tester"), ""); }
 
     ScopedWorkingDirectory directory;
 };
@@ -136,7 +133,7 @@ TEST_F(SaveGameFile, ALoadRestoresTheGameAndTakesTheSaveAlongOutsideNameMode) {
     PutFile("Tester.hmd", RunLengthPack(saved));
     ResetGameState();
     ASSERT_EQ(ClaimCharacter("Tester"), CharacterClaim::kClaimed);
-    ASSERT_TRUE(LoadGame("Tester"));
+    ASSERT_TRUE(LoadGame());
     EXPECT_EQ(WriteSaveStream(), saved);
     EXPECT_FALSE(fs::exists("Tester.hmd"));
 
@@ -144,7 +141,7 @@ TEST_F(SaveGameFile, ALoadRestoresTheGameAndTakesTheSaveAlongOutsideNameMode) {
     fs::create_directories("Data/Tester");
     PutFile("Data/Tester/Tester.hmd", RunLengthPack(saved));
     UseNameMode();
-    ASSERT_TRUE(LoadGame("Tester"));
+    ASSERT_TRUE(LoadGame());
     EXPECT_EQ(WriteSaveStream(), saved);
     EXPECT_TRUE(fs::exists("Data/Tester/Tester.hmd"));
 }
@@ -156,16 +153,18 @@ TEST_F(SaveGameFile, ALoadReadsNoSaveThroughALink) {
     PutFile("Bob.hmd", PackedGame());
     fs::create_symlink("Bob.hmd", "Ann.hmd");
     ResetGameState();
+    ASSERT_EQ(ClaimCharacter("Ann"), CharacterClaim::kClaimed);
     Type("k");
-    EXPECT_FALSE(LoadGame("Ann"));
+    EXPECT_FALSE(LoadGame());
     EXPECT_EQ(TextAt(5, 11, 57), "Couldn't open the save file. Are you sure that it exists?");
     EXPECT_EQ(player.name[0], '\0');
     EXPECT_TRUE(fs::is_symlink("Ann.hmd"));
 }
 
 TEST_F(SaveGameFile, AMissingSaveIsToldAndNothingIsLoaded) {
+    ASSERT_EQ(ClaimCharacter("Nobody"), CharacterClaim::kClaimed);
     Type("k");
-    EXPECT_FALSE(LoadGame("Nobody"));
+    EXPECT_FALSE(LoadGame());
     EXPECT_EQ(TextAt(5, 11, 57), "Couldn't open the save file. Are you sure that it exists?");
     EXPECT_EQ(TextAt(6, 19, 38), "Press a key to return to the main menu");
     EXPECT_EQ(ColourAt(5, 11), kRed);
@@ -240,17 +239,19 @@ TEST_F(SaveGameFile, ATextCutAtTheEdgeEarlierDoesNotRefuseASoundSave) {
     PutFile("Tester.hmd", PackedGame());
     DrawChar('x', 80, 0, kWhite);
     ResetGameState();
-    EXPECT_TRUE(LoadGame("Tester"));
+    ASSERT_EQ(ClaimCharacter("Tester"), CharacterClaim::kClaimed);
+    EXPECT_TRUE(LoadGame());
 }
 
 TEST_F(SaveGameFile, ASaveOfAnotherVersionEndsTheProgramAndStays) {
     std::vector<uint8_t> stream = WriteSaveStream();
     stream[0] = 105;
     PutFile("Tester.hmd", RunLengthPack(stream));
+    ASSERT_EQ(ClaimCharacter("Tester"), CharacterClaim::kClaimed);
     EXPECT_EXIT(
         {
             Type("k");
-            LoadGame("Tester");
+            LoadGame();
         },
         ::testing::ExitedWithCode(1), "");
     EXPECT_TRUE(fs::exists("Tester.hmd"));
@@ -340,7 +341,7 @@ TEST_F(SaveGameFile, ANamedSaveThatCannotBeLoadedSaysTheProgramEnds) {
     UseNameMode();
     PutFile("Data/Tester/Tester.hmd", {1, 2, 3});
     Type("k");
-    EXPECT_FALSE(LoadGame("Tester"));
+    EXPECT_FALSE(LoadGame());
     EXPECT_EQ(TextAt(5, 11, 45), "The save file is damaged and can't be loaded.");
     EXPECT_EQ(Row(6), std::string(19, ' ') + "Press a key to exit." + std::string(41, ' '));
     EXPECT_EQ(ColourAt(6, 19), kRed);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string Contents(const std::string& path) {
+    std::string bytes;
+    PlatformReadFile(path, 1000, bytes, Links::kRefuse);
+    return bytes;
+}
 
 // Another program's hold on a lock file: a lock of its own descriptor, which
 // excludes this program's lock as another process's would.
@@ -77,37 +84,39 @@ TEST(CharacterClaim, ASecondGameOfTheCharacterIsRefused) {
     EXPECT_TRUE(AnotherGameCanTake("Data/Bob/Bob.lock"));
 }
 
-// The lock needs no write permission: a lock file that cannot be opened for
-// writing (left read-only by another user's run, or a folder in its place) still
-// keeps a second game out.
+// The lock needs no write permission: a lock file left read-only by another
+// user's run still keeps a second game out.
 TEST(CharacterClaim, ALockFileThatCannotBeWrittenStillLocks) {
-    programArgs = {"-name", "Bob"};
-    for (const bool folder : {false, true}) {
-        SCOPED_TRACE(folder ? "a folder" : "a read-only file");
-        ScopedWorkingDirectory directory;
-        fs::create_directories("Data/Bob");
-        if (folder) {
-            fs::create_directory("Data/Bob/Bob.lock");
-        } else {
-            std::ofstream("Data/Bob/Bob.lock").close();
-            chmod("Data/Bob/Bob.lock", 0444);
-        }
-        EXPECT_EQ(ClaimNamedCharacter(), "");
-        EXPECT_FALSE(AnotherGameCanTake("Data/Bob/Bob.lock"));
-        ReleaseCharacter();
-    }
-}
-
-// A lock file that cannot be opened at all (here a link to nowhere) would let
-// two games play the character: the game does not start, and says why.
-TEST(CharacterClaim, ALockFileThatCannotBeOpenedStopsTheStart) {
     ScopedWorkingDirectory directory;
     programArgs = {"-name", "Bob"};
     fs::create_directories("Data/Bob");
-    fs::create_symlink("no/such/folder/lock", "Data/Bob/Bob.lock");
-    EXPECT_EQ(ClaimNamedCharacter(),
-              "Couldn't open Data/Bob/Bob.lock, which keeps a second game of Bob out, so the game doesn't start.");
-    EXPECT_FALSE(HoldsCharacter());
+    std::ofstream("Data/Bob/Bob.lock").close();
+    chmod("Data/Bob/Bob.lock", 0444);
+    EXPECT_EQ(ClaimNamedCharacter(), "");
+    EXPECT_FALSE(AnotherGameCanTake("Data/Bob/Bob.lock"));
+}
+
+// A lock is taken only on a regular file: anything else at the lock's name
+// (a link, wherever it points, a folder, a named pipe) would let two games
+// play the character. The game does not start, says why, and leaves it.
+TEST(CharacterClaim, ALockFileThatCannotBeOpenedStopsTheStart) {
+    programArgs = {"-name", "Bob"};
+    const std::pair<const char*, void (*)()> cases[] = {
+        {"a link to nowhere", [] { fs::create_symlink("no/such/folder/lock", "Data/Bob/Bob.lock"); }},
+        {"a folder", [] { fs::create_directory("Data/Bob/Bob.lock"); }},
+        {"a named pipe", [] { ASSERT_EQ(mkfifo("Data/Bob/Bob.lock", 0600), 0); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        ScopedWorkingDirectory directory;
+        fs::create_directories("Data/Bob");
+        make();
+        const fs::file_type before = fs::symlink_status("Data/Bob/Bob.lock").type();
+        EXPECT_EQ(ClaimNamedCharacter(),
+                  "Couldn't open Data/Bob/Bob.lock, which keeps a second game of Bob out, so the game doesn't start.");
+        EXPECT_FALSE(HoldsCharacter());
+        EXPECT_EQ(fs::symlink_status("Data/Bob/Bob.lock").type(), before);
+    }
 }
 
 // Outside "-name" mode the lock stands beside the save in the working folder.
@@ -126,8 +135,8 @@ TEST(CharacterClaim, ATitleMenuGameHoldsItsCharacterBesideItsSave) {
     EXPECT_TRUE(AnotherGameCanTake("Bob.lock"));
 }
 
-// The files of a title-menu character come from the name it was claimed by,
-// and from nothing while none is held; a "-name" character's from NAME.
+// A character's files come from the name it was claimed by (NAME in "-name"
+// mode), and from nothing while none is held.
 TEST(CharacterClaim, TheHeldNameIsTheClaimsOrTheCommandLines) {
     ScopedWorkingDirectory directory;
     programArgs = {"Noargs"};
@@ -144,6 +153,8 @@ TEST(CharacterClaim, TheHeldNameIsTheClaimsOrTheCommandLines) {
     EXPECT_EQ(HeldCharacterName(), "");
 
     programArgs = {"-name", "Cid"};
+    EXPECT_EQ(HeldCharacterName(), "");
+    ASSERT_EQ(ClaimNamedCharacter(), "");
     EXPECT_EQ(HeldCharacterName(), "Cid");
 }
 
@@ -172,51 +183,160 @@ TEST(CharacterClaim, ALockFileRemovedOrMovedDuringPlayNeverLetsAWriteOverAnother
          },
          "Data/Bob/Bob.lock", "Data/Bob/Bob.hmd"},
     };
+    const std::vector<uint8_t> ours = {'o', 'u', 'r', 's'};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScopedWorkingDirectory directory;
         programArgs = c.arguments;
         ASSERT_TRUE(IsNameMode() ? ClaimNamedCharacter().empty() : ClaimCharacter("Bob") == CharacterClaim::kClaimed);
-        EXPECT_EQ(CheckCharacterFiles(), CharacterFiles::kOurs);
 
         c.slip();
         std::optional<PlatformFileLock> another;
         another.emplace(c.lock, LockWait::kDontWait);
         ASSERT_TRUE(another->Held());
-        EXPECT_EQ(CheckCharacterFiles(), CharacterFiles::kHeldElsewhere);
+        EXPECT_EQ(WriteCharacterSave(ours), SaveWrite::kHeldElsewhere);
         EXPECT_FALSE(RemoveCharacterSave());
+        EXPECT_FALSE(fs::exists(c.save));
         std::ofstream(c.save) << "the other game's save";
         another.reset();
-        EXPECT_EQ(CheckCharacterFiles(), CharacterFiles::kSaveChanged);
+        EXPECT_EQ(WriteCharacterSave(ours), SaveWrite::kSaveChanged);
         EXPECT_FALSE(RemoveCharacterSave());
-        EXPECT_TRUE(fs::exists(c.save));
+        EXPECT_EQ(Contents(c.save), "the other game's save");
         // The lock was taken again all the same: no third game comes in.
         EXPECT_FALSE(AnotherGameCanTake(c.lock));
 
         fs::remove(c.save);
         c.slip();
-        EXPECT_EQ(CheckCharacterFiles(), CharacterFiles::kOurs);
+        EXPECT_EQ(WriteCharacterSave(ours), SaveWrite::kWritten);
+        EXPECT_EQ(Contents(c.save), "ours");
         EXPECT_FALSE(AnotherGameCanTake(c.lock));
         ReleaseCharacter();
         EXPECT_FALSE(fs::exists(c.lock));
     }
 }
 
-// The save the game found at its claim, and then read, is its own to remove;
-// one that took its place is not.
-TEST(CharacterClaim, OnlyTheSaveThisGameFoundOrLeftIsRemoved) {
+// What stands at the save's path is the game's when it holds what the game
+// last read or wrote there, or nothing where it left nothing, whichever file
+// holds it: a copy that took the save's place is still its own (some file
+// systems give an unchanged file a new number), and a file of other bytes is
+// not, though it is the very file the game read (a new file may get an old
+// number). Each case is judged alike by a save and by the removal of the save.
+TEST(CharacterClaim, WhatStandsAtTheSavesPathIsJudgedByWhatItHolds) {
+    struct Case {
+        const char* what;
+        bool readFirst;  // the game read "Bob's save" from Bob.hmd; else it found nothing there
+        void (*change)();
+        bool ours;
+    };
+    const Case cases[] = {
+        {"left as it was", true, [] {}, true},
+        {"replaced by a copy of itself",
+         true,
+         [] {
+             fs::copy_file("Bob.hmd", "copy");
+             fs::rename("copy", "Bob.hmd");
+         },
+         true},
+        {"rewritten in place with other bytes", true,
+         [] { std::ofstream("Bob.hmd", std::ios::in | std::ios::out) << "Ann"; }, false},
+        {"removed and written anew by another game",
+         true,
+         [] {
+             fs::remove("Bob.hmd");
+             std::ofstream("Bob.hmd") << "Bob's next";
+         },
+         false},
+        {"with more after its bytes", true, [] { std::ofstream("Bob.hmd", std::ios::app) << "!"; }, false},
+        {"emptied", true, [] { std::ofstream("Bob.hmd").close(); }, false},
+        {"removed", true, [] { fs::remove("Bob.hmd"); }, false},
+        {"a link to a copy of it in its place",
+         true,
+         [] {
+             fs::rename("Bob.hmd", "elsewhere");
+             fs::create_symlink("elsewhere", "Bob.hmd");
+         },
+         false},
+        {"nothing where nothing was", false, [] {}, true},
+        {"an empty file where nothing was", false, [] { std::ofstream("Bob.hmd").close(); }, false},
+        {"a folder where nothing was", false, [] { fs::create_directory("Bob.hmd"); }, false},
+    };
+    programArgs = {"Noargs"};
+    const std::vector<uint8_t> next = {'n', 'e', 'x', 't'};
+    for (const Case& c : cases) {
+        for (const bool removal : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (removal ? ", removed" : ", saved"));
+            ScopedWorkingDirectory directory;
+            if (c.readFirst) std::ofstream("Bob.hmd") << "Bob's save";
+            ASSERT_EQ(ClaimCharacter("Bob"), CharacterClaim::kClaimed);
+            std::vector<uint8_t> read;
+            EXPECT_EQ(ReadCharacterSave(100, read), c.readFirst);
+            c.change();
+            const fs::file_type before = fs::symlink_status("Bob.hmd").type();
+            const std::string standing = Contents("Bob.hmd");
+            if (removal) {
+                // Where nothing stands, there is nothing to remove either way.
+                const bool removable = c.ours && before != fs::file_type::not_found;
+                EXPECT_EQ(RemoveCharacterSave(), removable);
+                if (!removable) {
+                    EXPECT_EQ(fs::symlink_status("Bob.hmd").type(), before);
+                }
+            } else {
+                EXPECT_EQ(WriteCharacterSave(next), c.ours ? SaveWrite::kWritten : SaveWrite::kSaveChanged);
+                EXPECT_EQ(fs::symlink_status("Bob.hmd").type(), c.ours ? fs::file_type::regular : before);
+                EXPECT_EQ(Contents("Bob.hmd"), c.ours ? "next" : standing);
+            }
+        }
+    }
+}
+
+// A save found at the claim is not the game's until it has read it; once it
+// has written or removed its save, what it left there is.
+TEST(CharacterClaim, WhatTheGameLeftIsItsOwn) {
     ScopedWorkingDirectory directory;
     programArgs = {"Noargs"};
     std::ofstream("Bob.hmd") << "Bob's save";
     ASSERT_EQ(ClaimCharacter("Bob"), CharacterClaim::kClaimed);
+    EXPECT_FALSE(RemoveCharacterSave());
+    EXPECT_EQ(WriteCharacterSave({'x'}), SaveWrite::kSaveChanged);
+    std::vector<uint8_t> read;
+    ASSERT_TRUE(ReadCharacterSave(100, read));
+    EXPECT_EQ(std::string(read.begin(), read.end()), "Bob's save");
+    EXPECT_EQ(WriteCharacterSave({'x'}), SaveWrite::kWritten);
+    EXPECT_EQ(WriteCharacterSave({'y'}), SaveWrite::kWritten);
     EXPECT_TRUE(RemoveCharacterSave());
     EXPECT_FALSE(fs::exists("Bob.hmd"));
-    std::ofstream("Bob.hmd") << "put there since";
-    EXPECT_FALSE(RemoveCharacterSave());
-    NoteCharacterSave(PlatformIdentityOf("Bob.hmd"));
-    EXPECT_TRUE(RemoveCharacterSave());
+    EXPECT_EQ(WriteCharacterSave({'z'}), SaveWrite::kWritten);
+    EXPECT_EQ(Contents("Bob.hmd"), "z");
+
+    // Without a character, the game has no save of its own at all.
     ReleaseCharacter();
-    EXPECT_EQ(CheckCharacterFiles(), CharacterFiles::kNotHeld);
+    EXPECT_FALSE(ReadCharacterSave(100, read));
+    EXPECT_EQ(WriteCharacterSave({'w'}), SaveWrite::kFailed);
+    EXPECT_FALSE(RemoveCharacterSave());
+    EXPECT_EQ(Contents("Bob.hmd"), "z");
+}
+
+// The check comes right before the new save takes the old one's place, once
+// it is written whole: another game's save that came meanwhile is kept, and
+// the new one goes.
+TEST(CharacterClaim, TheCheckComesRightBeforeTheSaveTakesItsPlace) {
+    ScopedWorkingDirectory directory;
+    programArgs = {"Noargs"};
+    ASSERT_EQ(ClaimCharacter("Bob"), CharacterClaim::kClaimed);
+    PlatformBeforeLockCheck([] {
+        PlatformBeforeLockCheck(nullptr);
+        std::vector<std::string> temporaries;
+        for (const auto& entry : fs::directory_iterator(".")) {
+            if (entry.path().extension() == ".tmp") temporaries.push_back(entry.path().filename());
+        }
+        ASSERT_EQ(temporaries.size(), 1u) << "the new save is not written yet";
+        EXPECT_EQ(Contents(temporaries[0]), "next");
+        std::ofstream("Bob.hmd") << "another game's";
+    });
+    EXPECT_EQ(WriteCharacterSave({'n', 'e', 'x', 't'}), SaveWrite::kSaveChanged);
+    PlatformBeforeLockCheck(nullptr);
+    EXPECT_EQ(Contents("Bob.hmd"), "another game's");
+    for (const auto& entry : fs::directory_iterator(".")) EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/character_claim.h"
-#include "shell/command_line.h"
 #include "shell/quitting.h"
 #include "support/screen_test.h"
+#include "support/named_game.h"
 #include "support/working_directory.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_log.h"
@@ -85,8 +84,7 @@ TEST_F(QuitPrompt, CapitalYEndsTheProgramAndRemovesOnlyANamedCharactersSave) {
     EXPECT_EXIT(QuitWithoutSaving(), ::testing::ExitedWithCode(1), "");
     EXPECT_TRUE(std::filesystem::exists("Data/Tester/Tester.hmd"));  // not in "-name" mode
 
-    programArgs = {"-name", "Tester"};
-    ASSERT_EQ(ClaimNamedCharacter(), "");
+    ASSERT_EQ(PlayNamedCharacter("Tester"), "");
     Type("Y");
     EXPECT_EXIT(QuitWithoutSaving(), ::testing::ExitedWithCode(1), "");
     EXPECT_FALSE(std::filesystem::exists("Data/Tester/Tester.hmd"));

@@ -47,10 +47,40 @@ TEST(Platform, OnlyRegularFilesAreRead) {
     EXPECT_EQ(bytes, "abcdef");
     EXPECT_FALSE(PlatformCanRead("link.hmd", Links::kRefuse));
     EXPECT_FALSE(PlatformReadFile("link.hmd", 100, bytes, Links::kRefuse));
-    PlatformFileIdentity read;
-    EXPECT_TRUE(PlatformReadFile("plain.txt", 100, bytes, Links::kRefuse, &read));
-    EXPECT_EQ(read, PlatformIdentityOf("plain.txt"));
-    EXPECT_NE(read, PlatformIdentityOf("link.hmd"));
+    EXPECT_TRUE(PlatformReadFile("plain.txt", 100, bytes, Links::kRefuse));
+}
+
+// A file holds the bytes only when it holds exactly them: one byte changed,
+// missing or added anywhere, also past the first piece read, tells it apart.
+TEST(Platform, AFileHoldsTheBytesOnlyWhenItHoldsExactlyThem) {
+    ScopedWorkingDirectory folder;
+    const std::string big(200000, 'b');
+    std::string changedLate = big;
+    changedLate[150000] = 'c';
+    struct Case {
+        std::string file;
+        std::string bytes;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"", "", true},           {"abc", "abc", true},           {big, big, true},
+        {"", "a", false},         {"a", "", false},               {"abd", "abc", false},
+        {big, changedLate, false}, {big, big.substr(1), false},   {big.substr(1), big, false},
+        {big + "b", big, false},  {big.substr(0, 65536), big.substr(0, 65535), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.file.size()) + " bytes held, " + std::to_string(c.bytes.size()) + " expected");
+        std::ofstream("file", std::ios::binary | std::ios::trunc) << c.file;
+        EXPECT_EQ(PlatformFileHolds("file", c.bytes.data(), c.bytes.size()), c.holds);
+    }
+    // Only a regular file, and with Links::kRefuse one standing at the name itself.
+    std::ofstream("file", std::ios::binary | std::ios::trunc) << "abc";
+    std::filesystem::create_symlink("file", "link");
+    EXPECT_TRUE(PlatformFileHolds("link", "abc", 3));
+    EXPECT_FALSE(PlatformFileHolds("link", "abc", 3, Links::kRefuse));
+    EXPECT_FALSE(PlatformFileHolds("nothing", "", 0));
+    std::filesystem::create_directory("folder");
+    EXPECT_FALSE(PlatformFileHolds("folder", "", 0));
 }
 
 std::string Contents(const std::string& path) {
@@ -98,6 +128,28 @@ TEST(Platform, AFileIsReplacedWholeOrNotAtAll) {
     // A folder that does not exist takes nothing and leaves nothing.
     EXPECT_FALSE(PlatformWriteFileAtomically("Nowhere/x.hmd", old.data(), old.size()));
     EXPECT_FALSE(std::filesystem::exists("Nowhere"));
+}
+
+// The writer may refuse the rename at the last moment: it is asked once the
+// new file is written whole beside the old one, and a refusal leaves the
+// old file as it was and no temporary file behind.
+TEST(Platform, TheWriterMayRefuseTheRenameOnceTheNewFileIsWritten) {
+    ScopedWorkingDirectory folder;
+    std::ofstream("Bob.hmd") << "old";
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "refused");
+        int asked = 0;
+        const bool written = PlatformWriteFileAtomically("Bob.hmd", "new", 3, [&] {
+            ++asked;
+            EXPECT_EQ(Contents("Bob.hmd"), "old");
+            EXPECT_EQ(Contents("Bob.hmd." + std::to_string(getpid()) + ".tmp"), "new");
+            return replace;
+        });
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(written, replace);
+        EXPECT_EQ(Contents("Bob.hmd"), replace ? "new" : "old");
+        EXPECT_EQ(NamesIn("."), std::vector<std::string>{"Bob.hmd"});
+    }
 }
 
 // A process id that no longer runs: a child that has ended and been waited for.
@@ -245,24 +297,64 @@ bool AnotherCanTake(const std::string& path) {
     return other.Held();
 }
 
-// A link at a lock file's name, wherever it points, is a lock file that
-// cannot be opened: nothing is made or locked where it points.
-TEST(Platform, ALockFileIsNeverOpenedThroughALink) {
+// A lock is taken only on a regular file. Anything else at its name is a
+// lock file that cannot be opened, and stays as it is: a link, wherever it
+// points (nothing is made or locked there), a folder, a named pipe.
+TEST(Platform, ALockIsTakenOnlyOnARegularFile) {
     ScopedWorkingDirectory folder;
-    std::filesystem::create_symlink("Ann.hmd", "Zz.lock");
     std::ofstream("Bob.hmd") << "Bob's save";
-    std::filesystem::create_symlink("Bob.hmd", "Yy.lock");
-    for (const char* path : {"Zz.lock", "Yy.lock"}) {
+    const std::pair<const char*, void (*)(const char*)> cases[] = {
+        {"a link to nowhere", [](const char* path) { std::filesystem::create_symlink("Ann.hmd", path); }},
+        {"a link to a save", [](const char* path) { std::filesystem::create_symlink("Bob.hmd", path); }},
+        {"a folder", [](const char* path) { std::filesystem::create_directory(path); }},
+        {"a named pipe", [](const char* path) { ASSERT_EQ(mkfifo(path, 0600), 0); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        make("Zz.lock");
+        const PathKind kind = PlatformPathKind("Zz.lock");
         for (const LockWait wait : {LockWait::kDontWait, LockWait::kWait}) {
-            const PlatformFileLock lock(path, wait);
-            EXPECT_FALSE(lock.Held()) << path;
-            EXPECT_FALSE(lock.TakenByAnother()) << path;
+            const PlatformFileLock lock("Zz.lock", wait);
+            EXPECT_FALSE(lock.Held());
+            EXPECT_FALSE(lock.TakenByAnother());
         }
-        EXPECT_EQ(PlatformPathKind(path), PathKind::kLink) << path;
+        EXPECT_EQ(PlatformPathKind("Zz.lock"), kind);
+        std::filesystem::remove("Zz.lock");
     }
     EXPECT_FALSE(std::filesystem::exists("Ann.hmd"));
     EXPECT_EQ(Contents("Bob.hmd"), "Bob's save");
     EXPECT_TRUE(AnotherCanTake("Bob.hmd"));
+}
+
+// A lock removes, as it goes, only a lock file it made itself or an empty one
+// it took over, as a program killed while holding it leaves it. A file with
+// something in it is someone's file under that name: it locks like any file,
+// and stays as it was.
+TEST(Platform, ALockRemovesOnlyTheFileItMadeOrAnEmptyOne) {
+    struct Case {
+        const char* what;
+        const char* standing;  // nullptr for nothing there
+        bool removed;
+    };
+    const Case cases[] = {
+        {"none there", nullptr, true},
+        {"an empty one a killed game left", "", true},
+        {"a file with something in it", "list", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedWorkingDirectory folder;
+        if (c.standing != nullptr) std::ofstream("Notes.lock") << c.standing;
+        {
+            const PlatformFileLock lock("Notes.lock", LockWait::kDontWait);
+            EXPECT_TRUE(lock.Held());
+            EXPECT_FALSE(AnotherCanTake("Notes.lock"));
+        }
+        EXPECT_EQ(std::filesystem::exists("Notes.lock"), !c.removed);
+        if (!c.removed) {
+            EXPECT_EQ(Contents("Notes.lock"), c.standing);
+        }
+    }
 }
 
 // A lock file stands as long as its lock: it goes as the lock is let go, but
