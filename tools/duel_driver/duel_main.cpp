@@ -18,8 +18,10 @@
 // at once; the table comes out in its order all the same. --all-kinds adds a
 // line for every kind of the floor. --project K
 // prints instead the usual level of every floor for a player who kills K
-// monsters a floor (tools/careful_play measures K). Run it from a
-// folder holding the game's data (tools/duel_table makes one).
+// monsters a floor (tools/careful_play measures K). The game's data is read
+// from the build's shipped folder; the pieces make their characters in
+// folders of their own below the working directory (tools/duel_table runs it
+// in a scratch folder).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -204,9 +206,9 @@ int main(int argc, char** argv) {
     }
     InstallToolkitHooks();
     InstallGameHooks();
-    const GameDataReport data = ReadGameData();
+    const GameDataReport data = ReadGameData(HOLLOWMERE_SHIPPED_DIR);
     if (!data.Complete()) {
-        std::fprintf(stderr, "hollowmere_duel_table: %s\n", data.Failure("the working folder").c_str());
+        std::fprintf(stderr, "hollowmere_duel_table: %s\n", data.Failure(HOLLOWMERE_SHIPPED_DIR).c_str());
         return 1;
     }
     if (!StartUnseenScreen()) {
