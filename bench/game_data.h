@@ -1,9 +1,6 @@
 #pragma once
 // What the benchmarks share: the game's own data files the build ships,
 // and a dungeon made anew from a seed as a new game makes it.
-#include <filesystem>
-#include <string>
-
 #include "floors/dungeon_generation.h"
 #include "floors/floor_features.h"
 #include "game/game.h"
@@ -15,17 +12,13 @@
 #include "world/monster_kind.h"
 #include "world/sage.h"
 
-// Reads the data files once; false when the build has none. The working
-// directory becomes the build's shipped folder, where the floors file is read
-// from (and nothing is written). The
-// rules reach the game's top (its redraws) as they do in the program.
+// Reads the data files once, from the build's shipped folder; false when the
+// build has none. The rules reach the game's top (its redraws) as they do in
+// the program.
 inline bool LoadData() {
     static const bool loaded = [] {
         InstallGameHooks();
-        const std::string folder = HOLLOWMERE_SHIPPED_DIR;
-        if (!ReadGameData(folder).Complete()) return false;
-        std::filesystem::current_path(folder);
-        return true;
+        return ReadGameData(HOLLOWMERE_SHIPPED_DIR).Complete();
     }();
     return loaded;
 }

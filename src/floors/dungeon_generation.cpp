@@ -98,10 +98,8 @@ void GenerateDungeonFloor(DungeonPlan& plan, int32_t f) {
         floor.ScatterItemsAndGold(f + 1);
         floor.SpawnFloorMonsters(f, kFloorsOwnMonsterCount);
     } else if (IsPrebuilt(prebuilt, f)) {
-        // The maps are unpacked for the first prebuilt floor and dropped after the last.
-        if (f == prebuilt.front()) UnpackPrebuiltMaps(plan.mapsText);
-        floor.LoadPrebuiltFloor(plan.mapsText, plan.maps[static_cast<size_t>(BlockOf(f))], f);
-        if (f == prebuilt.back()) plan.mapsText.clear();
+        // A game loaded from its save needs no maps: only a new dungeon ends without them.
+        floor.LoadPrebuiltFloor(RequirePrebuiltMaps(), plan.maps[static_cast<size_t>(BlockOf(f))], f);
     } else {
         floor.GenerateLayout(f);
         if (!shortcutBlock) plan.blockCounter += FurnishFloor(floor, f);

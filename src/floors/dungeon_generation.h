@@ -2,7 +2,6 @@
 // Builds and populates all 35 floors of a new game.
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "floors/prebuilt_floors.h"
@@ -18,7 +17,6 @@ void GenerateDungeon();
 struct DungeonPlan {
     PrebuiltFloorList prebuilt{};
     std::vector<int32_t> maps;
-    std::string mapsText;  // unpacked from the first prebuilt floor to the last
     int32_t blockCounter = 0;  // altars and sages placed so far in the block of seven
     bool shortcut = false;
 };

@@ -11,7 +11,6 @@
 #include "toolkit/random_mother.h"
 #include "toolkit/run_length.h"
 #include "world/floor.h"
-#include "world/game_file_names.h"
 #include "world/item_kind.h"
 #include "world/monster.h"
 #include "world/sage.h"
@@ -224,11 +223,20 @@ bool UnpackPrebuiltMapBytes(const std::vector<uint8_t>& packed, std::string& tex
     return unpacked && HoldsEveryMap(text);
 }
 
-void UnpackPrebuiltMaps(std::string& text) {
+std::string prebuiltMapsText;
+
+bool ReadPrebuiltMaps(const std::string& path) {
     std::vector<uint8_t> packed;
-    if (!ReadFileStart(kFloorsFileName, kLargestFloorsFile, packed) || !UnpackPrebuiltMapBytes(packed, text)) {
+    if (ReadFileStart(path, kLargestFloorsFile, packed) && UnpackPrebuiltMapBytes(packed, prebuiltMapsText)) return true;
+    prebuiltMapsText.clear();
+    return false;
+}
+
+const std::string& RequirePrebuiltMaps() {
+    if (prebuiltMapsText.empty()) {
         ShowDataFileFailure({{20, 20, "Couldn't open decompressed floors file!"}, {28, 5, "Press a key to exit."}});
     }
+    return prebuiltMapsText;
 }
 
 void ChoosePrebuiltMaps(std::vector<int32_t>& maps) {

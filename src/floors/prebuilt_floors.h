@@ -21,7 +21,12 @@ bool HoldsEveryMap(const std::string& mapsText);
 // Unpacks the bytes of a floors file into its map text; false when they do not
 // unpack, unpack to more than a megabyte, or lack a map the game needs.
 bool UnpackPrebuiltMapBytes(const std::vector<uint8_t>& packed, std::string& text);
-// Reads the floors file "floors.hmd" and unpacks its map text into `text`, in
-// memory. A file that cannot be read, unpacks to more than a megabyte, or
-// lacks a map the game needs ends the program with its failure screen.
-void UnpackPrebuiltMaps(std::string& text);
+// The map text of the floors file, as the game's data was read (empty when
+// the file could not give every map); prebuilt floors are built from it.
+extern std::string prebuiltMapsText;
+// Reads the floors file at the path and unpacks its map text into
+// prebuiltMapsText; false, and the text emptied, when the file cannot be read,
+// unpacks to more than a megabyte, or lacks a map the game needs.
+bool ReadPrebuiltMaps(const std::string& path);
+// The maps for a new dungeon: when none were read, the failure screen ends the program.
+const std::string& RequirePrebuiltMaps();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "floors/prebuilt_floors.h"
 #include "world/game_file_names.h"
 #include "world/item_kind.h"
 #include "world/monster_kind.h"
@@ -25,14 +26,25 @@ std::string FileFailure(DataFileResult result, const char* name, const std::stri
 
 }  // namespace
 
-bool GameDataReport::Complete() const {
-    return monsters == DataFileResult::kRead && items == DataFileResult::kRead && arrowFound;
-}
+bool GameDataReport::Complete() const { return Failure("").empty(); }
 
+// In the order start-up tells them.
 std::string GameDataReport::Failure(const std::string& where) const {
     if (monsters != DataFileResult::kRead) return FileFailure(monsters, kMonsterFileName, where);
     if (items != DataFileResult::kRead) return FileFailure(items, kItemFileName, where);
+    const std::string keyFile = std::string(kKeybindingsFileName) + " in " + where;
+    switch (keys.outcome) {
+        case KeybindingFile::kUnreadable:
+            return keyFile + " can't be read";
+        case KeybindingFile::kSpoiled:
+            return keyFile + " is no key-binding file the game accepts";
+        case KeybindingFile::kSymbolBoundTwice:
+            return keyFile + " binds '" + keys.collidingSymbol + "' to two or more commands";
+        case KeybindingFile::kReadable:
+            break;
+    }
     if (!arrowFound) return std::string(kItemFileName) + " in " + where + " holds no kind named " + kArrowName;
+    if (!floorsRead) return std::string(kFloorsFileName) + " in " + where + " can't be read, or lacks a map the game needs";
     return "";
 }
 
@@ -46,5 +58,8 @@ GameDataReport ReadGameData(const std::string& folder) {
         arrowKindIndex = ItemKindNamed(kArrowName);
     }
     report.arrowFound = arrowKindIndex != kNoItemKind;
+    report.keys = ReadKeybindingFile(InFolder(folder, kKeybindingsFileName));
+    if (report.keys.outcome == KeybindingFile::kReadable) BindKeys(report.keys);
+    report.floorsRead = ReadPrebuiltMaps(InFolder(folder, kFloorsFileName));
     return report;
 }

@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 
 #include "floors/floor_features.h"
+#include "floors/prebuilt_floors.h"
 #include "game/game.h"
 #include "items/appearances.h"
 #include "items/item_prefixes.h"
@@ -124,6 +125,7 @@ void ResetProgramState(uint32_t seed) {
     itemKinds = ItemKindTable();        // items/: "items.hmd"
     arrowKindIndex = -1;                // items/
     for (ItemPrefix& prefix : itemPrefixes) prefix = ItemPrefix();  // items/: named at start-up
+    prebuiltMapsText.clear();           // floors/: "floors.hmd"
     keyTable.fill(0);                   // world/: the key-binding file fills it
     runDelayMs = 0;
     player.dotBound = 0;

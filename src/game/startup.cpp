@@ -159,9 +159,9 @@ void InitGame() {
     GetTickSeed();
     monsterListHead = nullptr;
 
-    const GameDataReport data = ReadGameData();
+    const GameDataReport data = ReadGameData(".");
     ShowKindFileFailure(data);
-    ReadKeybindings();
+    UseKeybindings(data.keys);
     highScores.LoadHighScores();
     RequireArrowKind(data);
 

@@ -74,20 +74,32 @@ KeybindingFile ParseKeybindings(std::istream& in) {
     return file;
 }
 
-void ReadKeybindings() {
-    player.dotBound = 0;
-    std::string path = kKeybindingsFileName;
-    if (IsNameMode()) {
-        const std::string own = CharacterFilePath(NamedCharacter(), ".txt");
-        if (PlatformCanRead(own)) path = own;
-    }
+KeybindingFile ReadKeybindingFile(const std::string& path) {
     std::string text;
     if (!PlatformReadFile(path, kLargestKeyFile, text)) {
-        KeybindingFailure("You don't have the keybindings.txt file!", 20);
+        KeybindingFile unreadable;
+        unreadable.outcome = KeybindingFile::kUnreadable;
+        return unreadable;
     }
     std::istringstream in(text);
-    const KeybindingFile file = ParseKeybindings(in);
+    return ParseKeybindings(in);
+}
+
+void BindKeys(const KeybindingFile& file) {
+    keyTable = file.keys;
+    runDelayMs = file.delayMs < 0 ? 0 : file.delayMs;
+    player.dotBound = file.dotBound ? 1 : 0;
+}
+
+void UseKeybindings(const KeybindingFile& common) {
+    KeybindingFile file = common;
+    if (IsNameMode()) {
+        const std::string own = CharacterFilePath(NamedCharacter(), ".txt");
+        if (PlatformCanRead(own)) file = ReadKeybindingFile(own);
+    }
     switch (file.outcome) {
+        case KeybindingFile::kUnreadable:
+            KeybindingFailure("You don't have the keybindings.txt file!", 20);
         case KeybindingFile::kSpoiled:
             KeybindingFailure("You've messed up your Keybindings.txt!", 21);
         case KeybindingFile::kSymbolBoundTwice:
@@ -101,7 +113,5 @@ void ReadKeybindings() {
         case KeybindingFile::kReadable:
             break;
     }
-    keyTable = file.keys;
-    runDelayMs = file.delayMs < 0 ? 0 : file.delayMs;
-    player.dotBound = file.dotBound ? 1 : 0;
+    BindKeys(file);
 }

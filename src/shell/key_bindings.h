@@ -2,12 +2,13 @@
 // Reading the key-binding file into the key table.
 #include <cstdint>
 #include <istream>
+#include <string>
 
 #include "world/command_keys.h"
 
 // What reading a key-binding file gave.
 struct KeybindingFile {
-    enum Outcome { kReadable, kSpoiled, kSymbolBoundTwice };
+    enum Outcome { kReadable, kUnreadable, kSpoiled, kSymbolBoundTwice };
     Outcome outcome = kReadable;
     int32_t delayMs = 0;
     KeyTable keys{};
@@ -20,9 +21,19 @@ struct KeybindingFile {
 // leaves the quit command unbound, is spoiled.
 KeybindingFile ParseKeybindings(std::istream& in);
 
-// The key-binding file, in the folder the game is started from.
+// The key-binding file, in the folder of the game's data.
 constexpr const char* kKeybindingsFileName = "Keybindings.txt";
 
-// Reads "Keybindings.txt" (in "-name" mode "Data/<name>/<name>.txt" when that
-// exists) into keyTable; a missing, spoiled or ambiguous file ends the program.
-void ReadKeybindings();
+// Reads and parses the key-binding file at the path (its first megabyte, far
+// more than any holds); kUnreadable when it is no regular file that can be read.
+KeybindingFile ReadKeybindingFile(const std::string& path);
+
+// Puts a readable file's keys into keyTable, its delay (none below 0) into
+// runDelayMs, and whether it binds '.' into player.dotBound.
+void BindKeys(const KeybindingFile& file);
+
+// Start-up's keys: in "-name" mode the character's own "Data/<name>/<name>.txt"
+// when it can be read, else `common`, the key-binding file of the game's data.
+// One that cannot be read, is spoiled or binds a symbol twice ends the program
+// with its screen; else its keys are bound.
+void UseKeybindings(const KeybindingFile& common);

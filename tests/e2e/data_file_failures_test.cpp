@@ -221,4 +221,19 @@ TEST(DataFileFailures, AnItemFileWithoutTheArrowIsToldAfterTheKeyFile) {
     EXPECT_EQ(game.SanitizerReports() + keysMissingToo.SanitizerReports(), "");
 }
 
+// Without the floors file the game starts all the same (a saved game needs no
+// maps); a new dungeon ends at its first prebuilt floor with the file's screen.
+TEST(DataFileFailures, AMissingFloorsFileEndsOnlyANewDungeon) {
+    GameSession game;
+    game.RemoveFile(kFloorsFileName);
+    game.Start(SessionOptions().WithArguments({"-name", "Tester"}));
+    ASSERT_TRUE(game.WaitForText(5, 5, "There is a known shortcut")) << game.Dump();
+    game.Type("12");
+    EXPECT_TRUE(game.WaitForText(20, 20, "Couldn't open decompressed floors file!")) << game.Dump();
+    EXPECT_TRUE(game.WaitForText(5, 28, "Press a key to exit.")) << game.Dump();
+    game.Type("x");
+    EXPECT_EQ(game.WaitForExit(), std::optional<int>(1)) << game.Dump();
+    EXPECT_EQ(game.SanitizerReports(), "");
+}
+
 }  // namespace

@@ -1,42 +1,52 @@
 #pragma once
 // A whole dungeon generated as a new game makes it, from the game's own data
 // files the build ships, and a compact text summary of it.
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "floors/dungeon_generation.h"
 #include "floors/floor_fixtures.h"
+#include "floors/prebuilt_floors.h"
 #include "game/game_data.h"
-#include "world/game_file_names.h"
+#include "world/command_keys.h"
 #include "world/item_kind.h"
 #include "world/monster_kind.h"
+#include "world/player.h"
 
 // The game's data files, read once from the build's shipped folder.
 struct GameData {
     MonsterKindTable monsterKinds;
     ItemKindTable itemKinds;
     int32_t arrowKind = -1;
+    std::string prebuiltMaps;
     bool available = false;
 };
 
 inline const GameData& LoadGameData() {
     static const GameData data = [] {
-        // The game's reader fills the game's own tables: what the calling test
-        // had put there stands again afterwards.
+        // The game's reader fills the game's own tables and binds the keys:
+        // what the calling test had put there stands again afterwards.
         const auto keptMonsters = std::make_unique<MonsterKindTable>(monsterKinds);
         const auto keptItems = std::make_unique<ItemKindTable>(itemKinds);
         const int32_t keptArrow = arrowKindIndex;
+        const KeyTable keptKeys = keyTable;
+        const int32_t keptDelay = runDelayMs;
+        const uint8_t keptDotBound = player.dotBound;
+        const std::string keptMaps = prebuiltMapsText;
         GameData read;
-        const std::string folder = HOLLOWMERE_SHIPPED_DIR;
-        read.available = ReadGameData(folder).Complete() && std::filesystem::exists(folder + "/" + kFloorsFileName);
+        read.available = ReadGameData(HOLLOWMERE_SHIPPED_DIR).Complete();
         read.monsterKinds = monsterKinds;
         read.itemKinds = itemKinds;
         read.arrowKind = arrowKindIndex;
+        read.prebuiltMaps = prebuiltMapsText;
         monsterKinds = *keptMonsters;
         itemKinds = *keptItems;
         arrowKindIndex = keptArrow;
+        keyTable = keptKeys;
+        runDelayMs = keptDelay;
+        player.dotBound = keptDotBound;
+        prebuiltMapsText = keptMaps;
         return read;
     }();
     return data;
@@ -49,12 +59,10 @@ inline void GenerateGameDungeon(uint32_t seed, int32_t startMode = 0) {
     monsterKinds = data.monsterKinds;
     itemKinds = data.itemKinds;
     arrowKindIndex = data.arrowKind;
+    prebuiltMapsText = data.prebuiltMaps;
     player.startMode = startMode;
     player.currentFloor = startMode == 1 ? 7 : 0;
-    const std::filesystem::path here = std::filesystem::current_path();
-    std::filesystem::current_path(HOLLOWMERE_SHIPPED_DIR);
     GenerateDungeon();
-    std::filesystem::current_path(here);
 }
 
 // Where the tiles of one glyph lie on a floor, as " x,y" pairs in storage order.

@@ -268,13 +268,16 @@ class FloorsFileScreen : public ScreenTest {
 protected:
     void WriteFloorsFile(const std::string& text) {
         const std::vector<uint8_t> packed = RunLengthPack(std::vector<uint8_t>(text.begin(), text.end()));
-        std::ofstream(folder.Path() / "floors.hmd", std::ios::binary)
+        std::ofstream(Path(), std::ios::binary)
             .write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
     }
+    std::string Path() const { return (folder.Path() / "floors.hmd").string(); }
     ScopedWorkingDirectory folder;
 };
 
-TEST_F(FloorsFileScreen, AFloorsFileThatCannotGiveEveryMapEndsTheGameWithItsScreen) {
+// The maps are read with the rest of the game's data; only a new dungeon that
+// needs them and has none ends the game, with the floors file's screen.
+TEST_F(FloorsFileScreen, AFloorsFileThatCannotGiveEveryMapLeavesNoneAndANewDungeonEndsWithItsScreen) {
     const struct {
         const char* what;
         std::optional<std::string> text;
@@ -286,22 +289,24 @@ TEST_F(FloorsFileScreen, AFloorsFileThatCannotGiveEveryMapEndsTheGameWithItsScre
     };
     for (const auto& c : cases) {
         ClearScreen();
-        std::filesystem::remove(folder.Path() / "floors.hmd");
+        WriteFloorsFile(FiftyMaps());
+        ASSERT_TRUE(ReadPrebuiltMaps(Path()));
+        std::filesystem::remove(Path());
         if (c.text) WriteFloorsFile(*c.text);
-        std::string text;
-        EXPECT_TRUE(RunUntilItWaitsForAKey([&text] { UnpackPrebuiltMaps(text); })) << c.what;
+        EXPECT_FALSE(ReadPrebuiltMaps(Path())) << c.what;
+        EXPECT_EQ(prebuiltMapsText, "") << c.what << ": the maps read before are gone";
+        EXPECT_TRUE(RunUntilItWaitsForAKey([] { RequirePrebuiltMaps(); })) << c.what;
         EXPECT_EQ(TextAt(20, 20, 39), "Couldn't open decompressed floors file!") << c.what << Dump();
         EXPECT_EQ(ColourAt(20, 20), 4);
         EXPECT_EQ(TextAt(5, 28, 20), "Press a key to exit.");
         EXPECT_EQ(ColourAt(5, 28), 4);
     }
     Type("k");
-    std::string text;
-    EXPECT_EXIT(UnpackPrebuiltMaps(text), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(RequirePrebuiltMaps(), ::testing::ExitedWithCode(1), "");
 
     WriteFloorsFile(FiftyMaps());
-    UnpackPrebuiltMaps(text);
-    EXPECT_EQ(text, FiftyMaps());
+    EXPECT_TRUE(ReadPrebuiltMaps(Path()));
+    EXPECT_EQ(RequirePrebuiltMaps(), FiftyMaps());
 }
 
 }  // namespace

@@ -86,21 +86,30 @@ class KeybindingReading : public ScreenTest {};
 TEST_F(KeybindingReading, ANamedCharactersOwnFileWinsAndANegativeDelayIsNoDelay) {
     const ScopedWorkingDirectory directory;
     std::ofstream("Keybindings.txt") << "30 5Q82467913<>";
-    ReadKeybindings();
+    const KeybindingFile common = ReadKeybindingFile("Keybindings.txt");
+    UseKeybindings(common);
     EXPECT_EQ(runDelayMs, 30);
     EXPECT_EQ(keyTable[kCommandNorth], '8');
     EXPECT_EQ(keyTable[kCommandPickUp], 0);
 
     programArgs = {"-name", "Tester"};
-    ReadKeybindings();  // no file of its own yet: the common one
+    UseKeybindings(common);  // no file of its own yet: the common one
     EXPECT_EQ(runDelayMs, 30);
 
     std::filesystem::create_directories("Data/Tester");
     std::ofstream("Data/Tester/Tester.txt") << "-5 .Qkjhlyubn";
-    ReadKeybindings();
+    UseKeybindings(common);
     EXPECT_EQ(runDelayMs, 0);
     EXPECT_EQ(keyTable[kCommandNorth], 'k');
     EXPECT_EQ(player.dotBound, 1);
+
+    // The character's own file needs no common one beside it.
+    std::filesystem::remove("Keybindings.txt");
+    keyTable.fill(0);
+    const KeybindingFile none = ReadKeybindingFile("Keybindings.txt");
+    EXPECT_EQ(none.outcome, KeybindingFile::kUnreadable);
+    UseKeybindings(none);
+    EXPECT_EQ(keyTable[kCommandNorth], 'k');
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The build and the play folder: a player's changed key bindings there are
-// never replaced. The README's play command configures every time it runs,
-// and the build fills the play folder with the shipped bindings only where no
-// Keybindings.txt stands.
+// never replaced. The README's play command configures and builds every time
+// it runs, and the build fills the play folder with the shipped bindings only
+// where no Keybindings.txt stands.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,28 @@ TEST(PlayFolderBuild, AConfigureKeepsThePlayersKeyBindings) {
         EXPECT_EQ(ReadFile(build / "play" / "Keybindings.txt"), kChangedBindings);
         // The build's own copy, from which the play folder and the tests' folders are filled.
         EXPECT_EQ(ReadFile(build / "shipped" / "Keybindings.txt"), ReadFile(kSource / "data" / "Keybindings.txt"));
+    }
+}
+
+// The build's own target for the play folder's bindings, built again and
+// again: the shipped ones come once, and the player's edit then stands, even
+// when it is older than the shipped file.
+TEST(PlayFolderBuild, BuildingKeepsThePlayersKeyBindings) {
+    const ScopedWorkingDirectory directory;
+    const fs::path build = directory.Path() / "build";
+    const fs::path play = build / "play" / "Keybindings.txt";
+    ASSERT_EQ(RunCmake("-S " + Quoted(kSource) + " -B " + Quoted(build) + " -DHOLLOWMERE_TESTS=OFF -DHOLLOWMERE_BENCH=OFF"), 0);
+    const auto buildBindings = [&] { return RunCmake("--build " + Quoted(build) + " --target hollowmere_play_bindings"); };
+
+    ASSERT_EQ(buildBindings(), 0);
+    EXPECT_EQ(ReadFile(play), ReadFile(kSource / "data" / "Keybindings.txt")) << "no bindings stood there: the shipped ones come";
+
+    std::ofstream(play, std::ios::binary | std::ios::trunc) << kChangedBindings;
+    fs::last_write_time(play, fs::last_write_time(build / "shipped" / "Keybindings.txt") - std::chrono::hours(1));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("build " + std::to_string(run));
+        ASSERT_EQ(buildBindings(), 0);
+        EXPECT_EQ(ReadFile(play), kChangedBindings);
     }
 }
 

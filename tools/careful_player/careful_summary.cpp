@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "careful_game.h"
+#include "shared/floor_name.h"
 
 namespace {
 
@@ -113,11 +114,11 @@ void SummarizeCarefulGames(std::istream& lines, std::ostream& out) {
                 if (worn != game.armourAtFloor.end()) armours.push_back(worn->second);
             }
             if (levels.empty()) {
-                out << "  character level on floor " << floor << " (DL " << floor + 1 << "): no game got there\n";
+                out << "  character level on " << FloorName(floor) << ": no game got there\n";
                 continue;
             }
             std::sort(levels.begin(), levels.end());
-            out << "  character level on floor " << floor << " (DL " << floor + 1 << "): median " << Percentile(levels, 0.5) << ", 10-90 % "
+            out << "  character level on " << FloorName(floor) << ": median " << Percentile(levels, 0.5) << ", 10-90 % "
                 << Percentile(levels, 0.1) << "-" << Percentile(levels, 0.9) << " (" << levels.size() << " games)\n";
             if (armours.empty()) continue;
             std::sort(armours.begin(), armours.end());
@@ -143,7 +144,7 @@ void SummarizeCarefulGames(std::istream& lines, std::ostream& out) {
         char share[32];
         std::snprintf(share, sizeof share, "%.0f %%", 100.0 * passed / static_cast<double>(games.size()));
         out << "  passed the first demon (slain, or floor 7 reached): " << passed << " (" << share << ")\n";
-        out << "  reached floor 13 (DL 14): " << reached13 << ", of which " << slewSecond << " slew its demon\n";
+        out << "  reached " << FloorName(kSecondDemonFloor) << ": " << reached13 << ", of which " << slewSecond << " slew its demon\n";
         out << "  deepest DL: median " << Percentile(deepest, 0.5) << ", 10-90 % " << Percentile(deepest, 0.1) << "-"
             << Percentile(deepest, 0.9) << ", most " << deepest.back() << "\n";
         out << "  ends:";

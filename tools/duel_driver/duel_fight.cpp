@@ -291,7 +291,10 @@ DuelResult RunDuel(const Player& character, bool shoots, int32_t floor, int32_t 
         messageLog.FlushMessages(true);
         // The end of the pass draws the floor, and what it draws in view is what the monsters see next.
         if (sightFromTheGame) RedrawEndOfTurn();
-        if (player.deathsAverted > 0) return result;
+        if (player.deathsAverted > 0) {
+            result.fell = true;
+            return result;
+        }
         const int64_t left = HitPointsLeft(names);
         if (left == 0) {
             result.won = true;

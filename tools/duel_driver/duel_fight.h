@@ -14,6 +14,7 @@ constexpr int32_t kFloorDemon = -1;
 
 struct DuelResult {
     bool won = false;       // every monster that began the fight is dead
+    bool fell = false;      // the character died (the insurance took it back)
     int32_t hpLeft = 0;     // the character's hit points at the end (0 when it died)
     int32_t turns = 0;      // main-loop passes the fight took
 };

@@ -1,25 +1,29 @@
 // The duel table: how a character of the level usually reached on a demon's
 // floor fares, with the kit the floors above usually give, against that
 // floor's demon and each ordinary kind that spawns there. Every fight runs the
-// game's own combat code; the table gives the share of fights the character
-// wins and the median hit points it keeps (0 for a lost fight).
+// game's own combat code; the table gives the character's share of the fights
+// it won, the kinds' share of the fights they won against it, and the median
+// hit points the character keeps (0 for a fight it did not win).
 //
 //   hollowmere_duel_table [--fights N] [--kind-fights N] [--jobs N] [--floors 6,13,20,27,34]
 //                         [--usual 3,8,16,22,36] [--trainings warrior,ranger,archer] [--all-kinds]
 //   hollowmere_duel_table --project K
 //
-// --usual gives the usual character level of each floor; the table shows that
-// level and the levels one below and one above, each once and none below 1.
-// Each row names the three kinds that won most of their fights, or says that
-// no kind won a fight. --fights is the number of
+// --floors numbers the floors from 0 (the table names each with its depth, the
+// DL the game's panel shows); --usual gives the usual character level of each
+// floor; the table shows that level and the levels one below and one above,
+// each once and none below 1. Each row names the three kinds that won most of
+// their fights, or says that no kind won a fight. --fights is the number of
 // duels against the demon, --kind-fights against each ordinary kind (there are
 // a dozen of them a floor, and a third is all the table asks of them, so
-// fewer do). --jobs plays the floors of the trainings in that many processes
-// at once; the table comes out in its order all the same. --all-kinds adds a
-// line for every kind of the floor. --project K
-// prints instead the usual level of every floor for a player who kills K
-// monsters a floor (tools/careful_play measures K). Run it from a
-// folder holding the game's data (tools/duel_table makes one).
+// fewer do); the table's first line says both. --jobs plays the floors of the
+// trainings in that many processes at once; the table comes out in its order
+// all the same. --all-kinds adds a line for every kind of the floor.
+// --project K prints instead the usual level of every floor for a player who
+// kills K monsters a floor (tools/careful_play measures K). The game's data is
+// read from the build's shipped folder; the pieces make their characters in
+// folders of their own below the working directory (tools/duel_table runs it
+// in a scratch folder).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +40,7 @@
 #include "duel_rows.h"
 #include "game/game.h"
 #include "game/game_data.h"
+#include "shared/floor_name.h"
 #include "world/item_kind.h"
 #include "world/monster_kind.h"
 #include "world/player.h"
@@ -104,47 +109,35 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return options.usual.size() == options.floors.size();
 }
 
-struct Cell {
-    int32_t wins = 0;
-    std::vector<int32_t> hpLeft;
-    double WinShare() const { return hpLeft.empty() ? 0 : static_cast<double>(wins) / static_cast<double>(hpLeft.size()); }
-    int32_t MedianHp() {
-        if (hpLeft.empty()) return 0;
-        std::sort(hpLeft.begin(), hpLeft.end());
-        return hpLeft[hpLeft.size() / 2];
-    }
-};
-
 uint32_t SeedOf(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     uint32_t seed = 2166136261u;
     for (const uint32_t part : {a, b, c, d}) seed = (seed ^ part) * 16777619u;
     return seed == 0 ? 1 : seed;
 }
 
-Cell Fight(const std::vector<Player>& characters, bool shoots, int32_t floor, int32_t opponent, int32_t fights,
-           uint32_t cellSeed) {
-    Cell cell;
+DuelTally Fight(const std::vector<Player>& characters, bool shoots, int32_t floor, int32_t opponent, int32_t fights,
+                uint32_t cellSeed) {
+    DuelTally tally;
     for (int32_t n = 0; n < fights; ++n) {
         const Player& character = characters[static_cast<size_t>(n) % characters.size()];
         const DuelResult result = RunDuel(character, shoots, floor, opponent, SeedOf(cellSeed, static_cast<uint32_t>(opponent + 1), static_cast<uint32_t>(n), 7));
-        cell.wins += result.won ? 1 : 0;
-        cell.hpLeft.push_back(result.won ? result.hpLeft : 0);
+        tally.Add(result.won, result.fell, result.hpLeft);
     }
-    return cell;
+    return tally;
 }
 
 // The rows of one training on one floor: the usual level and one either side.
 std::string TableOfFloor(const Options& options, DuelTraining training, size_t f) {
-    std::string text;
-    char line[512];
     const bool shoots = training == DuelTraining::kArcher;
     const int32_t floor = options.floors[f];
     const std::vector<int32_t> kit = KitForFloor(training, floor);
     const std::vector<int32_t> kinds = KindsOfFloor(floor);
-    std::snprintf(line, sizeof line, "\n%s, floor %d (kinds of levels %d-%d); kit: %s\n", TrainingName(training), floor,
-                  kinds.empty() ? 0 : monsterKinds[kinds.front()].level, kinds.empty() ? 0 : monsterKinds[kinds.back()].level,
-                  DescribeKit(kit).c_str());
-    text += line;
+    std::string text = "\n" + std::string(TrainingName(training)) + ", " + FloorName(floor);
+    if (!kinds.empty()) {
+        text += ", kinds of levels " + std::to_string(monsterKinds[kinds.front()].level) + "-" +
+                std::to_string(monsterKinds[kinds.back()].level);
+    }
+    text += "; kit: " + DescribeKit(kit) + "\n";
     for (const DuelRowLevel& row : DuelRowLevels(options.usual[f])) {
         const int32_t level = row.level;
         std::vector<Player> characters;
@@ -153,25 +146,15 @@ std::string TableOfFloor(const Options& options, DuelTraining training, size_t f
             characters.push_back(player);
         }
         const uint32_t cellSeed = SeedOf(static_cast<uint32_t>(training), static_cast<uint32_t>(floor), static_cast<uint32_t>(level), 3);
-        Cell demon = Fight(characters, shoots, floor, kFloorDemon, options.fights, cellSeed);
-        std::vector<KindWins> kindWins;
-        double winSum = 0;
-        std::string detail;
+        const DuelTally demon = Fight(characters, shoots, floor, kFloorDemon, options.fights, cellSeed);
+        std::vector<KindFights> kindFights;
         for (const int32_t kind : kinds) {
-            Cell cell = Fight(characters, shoots, floor, kind, options.kindFights, cellSeed);
-            winSum += cell.WinShare();
-            kindWins.push_back({monsterKinds[kind].name, 1.0 - cell.WinShare()});
-            if (options.allKinds) {
-                std::snprintf(line, sizeof line, "      %-24s L%-2d  won %3.0f%%  median hp %d\n", monsterKinds[kind].name,
-                              monsterKinds[kind].level, 100 * cell.WinShare(), cell.MedianHp());
-                detail += line;
-            }
+            kindFights.push_back({monsterKinds[kind].name, monsterKinds[kind].level,
+                                  Fight(characters, shoots, floor, kind, options.kindFights, cellSeed)});
         }
-        std::snprintf(line, sizeof line,
-                      "  level %2d (%3d hp)%s  demon: won %3.0f%%, median hp %3d | kinds: won %3.0f%% on average; ",
-                      level, characters.front().maxHp, row.usual ? "*" : " ", 100 * demon.WinShare(), demon.MedianHp(),
-                      kinds.empty() ? 0.0 : 100 * winSum / static_cast<double>(kinds.size()));
-        text += line + MostDangerousKinds(kindWins) + "\n" + detail;
+        text += DuelRowText(level, characters.front().maxHp, row.usual, demon, kindFights) + "\n";
+        if (!options.allKinds) continue;
+        for (const KindFights& kind : kindFights) text += DuelKindLine(kind) + "\n";
     }
     return text;
 }
@@ -183,12 +166,13 @@ bool RunTable(const Options& options) {
     for (const DuelTraining training : options.trainings) {
         for (size_t f = 0; f < options.floors.size(); ++f) {
             pieces.emplace_back(training, f);
-            labels.push_back("the " + std::string(TrainingName(training)) + " on floor " + std::to_string(options.floors[f]));
+            labels.push_back("the " + std::string(TrainingName(training)) + " on " + FloorName(options.floors[f]));
         }
     }
+    std::fputs(DuelTableHeading(options.fights, options.kindFights).c_str(), stdout);
     const bool whole = RunPieces(labels, options.jobs, [&](size_t i) { return TableOfFloor(options, pieces[i].first, pieces[i].second); },
                                  stdout);
-    std::printf("\n(* the usual level; a kind's figure is the share of fights it wins)\n");
+    std::printf("\n%s", kDuelTableFootnote);
     return whole;
 }
 
@@ -204,9 +188,9 @@ int main(int argc, char** argv) {
     }
     InstallToolkitHooks();
     InstallGameHooks();
-    const GameDataReport data = ReadGameData();
+    const GameDataReport data = ReadGameData(HOLLOWMERE_SHIPPED_DIR);
     if (!data.Complete()) {
-        std::fprintf(stderr, "hollowmere_duel_table: %s\n", data.Failure("the working folder").c_str());
+        std::fprintf(stderr, "hollowmere_duel_table: %s\n", data.Failure(HOLLOWMERE_SHIPPED_DIR).c_str());
         return 1;
     }
     if (!StartUnseenScreen()) {

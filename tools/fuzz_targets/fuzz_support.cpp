@@ -6,14 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "records/game_invariants.h"
 #include "game/game_data.h"
 #include "game/game_state.h"
 #include "items/appearances.h"
 #include "items/item_prefixes.h"
-#include "shell/key_bindings.h"
 #include "toolkit/random_mother.h"
 #include "world/floor.h"
 #include "world/item_kind.h"
@@ -46,10 +44,6 @@ void PrepareFuzzing() {
     InitPrefixTable();
     realMonsterKinds = monsterKinds;
     realItemKinds = itemKinds;
-    std::ifstream keys(shipped + "/" + kKeybindingsFileName);
-    const KeybindingFile file = ParseKeybindings(keys);
-    keyTable = file.keys;
-    player.dotBound = file.dotBound ? 1 : 0;
 }
 
 // libFuzzer's start: every target begins with the real data loaded.

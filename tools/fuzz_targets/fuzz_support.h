@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-// Makes a fresh temporary scratch folder and loads the real kinds and keys
-// the build ships, as start-up reads them. Every target's libFuzzer
+// Makes a fresh temporary scratch folder and loads the game's data the build
+// ships (the kinds, the keys and the floor maps), as start-up reads it. Every target's libFuzzer
 // start (LLVMFuzzerInitialize, defined with it) calls it.
 void PrepareFuzzing();
 // Puts the game back to a fresh one, seeded alike every run: the real kinds,
