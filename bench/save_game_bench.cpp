@@ -65,7 +65,7 @@ BENCHMARK(BM_SaveFullGame)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 // The save command as it writes a game: packed, written beside the file,
 // flushed, checked against what the game last left at the save's path (the
 // file is read back and compared), and renamed over it. In a folder of its
-// own, removed afterwards; the working folder is the shipped one again.
+// own, removed afterwards; the working folder is put back as it was.
 void BM_SaveFullGameToItsFile(benchmark::State& state) {
     if (!MakeGame()) {
         state.SkipWithError("no data files in the build's shipped folder");
